@@ -1,0 +1,1 @@
+#include "platform/rtl/CodePage1252.h"

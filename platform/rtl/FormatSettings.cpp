@@ -1,0 +1,7 @@
+#include "platform/rtl/FormatSettings.h"
+
+namespace rtl {
+
+TFormatSettings FormatSettings;
+
+} // namespace rtl
