@@ -8,21 +8,21 @@
 #include <utility>
 
 class ConstantMessage : public std::exception {
-public:
+  public:
     explicit ConstantMessage(const char* text) noexcept : text_(text) {}
     const char* what() const noexcept override { return text_; }
 
-private:
+  private:
     const char* text_;
 };
 
 class BuiltMessage : public std::exception {
-public:
+  public:
     explicit BuiltMessage(std::string text) : text_(std::move(text)) {}
     const char* what() const noexcept override { return text_.c_str(); }
     const std::string& Text() const noexcept { return text_; }
 
-private:
+  private:
     std::string text_;
 };
 

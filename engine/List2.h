@@ -6,9 +6,8 @@
 
 #include <cstdint>
 
-template <class T>
-class List2 {
-public:
+template <class T> class List2 {
+  public:
     List2() = default;
     List2(const List2&) = delete;
     List2& operator=(const List2&) = delete;
@@ -39,13 +38,15 @@ public:
 
     bool Find(const AnsiString& name) {
         current = first;
-        while (current != nullptr && current->name != name) current = current->link;
+        while (current != nullptr && current->name != name)
+            current = current->link;
         return current != nullptr;
     }
 
     void GoTo(std::int32_t i) {
         current = i < 0 ? nullptr : first;
-        while (current != nullptr && i-- > 0) current = current->link;
+        while (current != nullptr && i-- > 0)
+            current = current->link;
     }
 
     // Walkers call GoTo(0), GoTo(1), ... until no node is current.
@@ -58,7 +59,8 @@ public:
     void Remove() {
         if (current == nullptr) return;
         Node* before = nullptr;
-        for (Node* n = first; n != current; n = n->link) before = n;
+        for (Node* n = first; n != current; n = n->link)
+            before = n;
         if (before == nullptr)
             first = current->link;
         else
@@ -75,7 +77,7 @@ public:
         }
     }
 
-private:
+  private:
     struct Node {
         Node* link;
         AnsiString name;

@@ -4,9 +4,8 @@
 
 #include <utility>
 
-template <class T>
-class Queue {
-public:
+template <class T> class Queue {
+  public:
     Queue() = default;
     Queue(const Queue&) = delete;
     Queue& operator=(const Queue&) = delete;
@@ -43,7 +42,7 @@ public:
         rear = nullptr;
     }
 
-private:
+  private:
     struct Node {
         Node* link;
         T data;

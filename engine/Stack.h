@@ -3,9 +3,8 @@
 #include <stdexcept>
 #include <utility>
 
-template <class T>
-class Stack {
-public:
+template <class T> class Stack {
+  public:
     Stack() = default;
     Stack(const Stack&) = delete;
     Stack& operator=(const Stack&) = delete;
@@ -41,7 +40,7 @@ public:
         }
     }
 
-private:
+  private:
     struct Node {
         Node* link;
         T data;

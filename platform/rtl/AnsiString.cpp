@@ -3,14 +3,18 @@
 namespace rtl {
 
 namespace {
-bool IsTrimmed(unsigned char c) { return c <= 32; }
+bool IsTrimmed(unsigned char c) {
+    return c <= 32;
+}
 } // namespace
 
 AnsiString Trim(const AnsiString& s) {
     std::size_t begin = 0;
     std::size_t end = s.size();
-    while (begin < end && IsTrimmed(static_cast<unsigned char>(s[begin]))) ++begin;
-    while (end > begin && IsTrimmed(static_cast<unsigned char>(s[end - 1]))) --end;
+    while (begin < end && IsTrimmed(static_cast<unsigned char>(s[begin])))
+        ++begin;
+    while (end > begin && IsTrimmed(static_cast<unsigned char>(s[end - 1])))
+        --end;
     return s.substr(begin, end - begin);
 }
 
@@ -37,6 +41,8 @@ AnsiString StringReplace(const AnsiString& s, const AnsiString& from, const Ansi
     return result;
 }
 
-AnsiString IntToStr(long long value) { return std::to_string(value); }
+AnsiString IntToStr(long long value) {
+    return std::to_string(value);
+}
 
 } // namespace rtl

@@ -26,9 +26,15 @@ inline void CheckOrdered(double a, double b) {
 }
 } // namespace detail
 
-inline double CheckedAdd(double a, double b) { return detail::CheckResult(a + b, a, b); }
-inline double CheckedSub(double a, double b) { return detail::CheckResult(a - b, a, b); }
-inline double CheckedMul(double a, double b) { return detail::CheckResult(a * b, a, b); }
+inline double CheckedAdd(double a, double b) {
+    return detail::CheckResult(a + b, a, b);
+}
+inline double CheckedSub(double a, double b) {
+    return detail::CheckResult(a - b, a, b);
+}
+inline double CheckedMul(double a, double b) {
+    return detail::CheckResult(a * b, a, b);
+}
 
 inline double CheckedDiv(double a, double b) {
     if (b == 0.0 && std::isfinite(a) && a != 0.0) throw EZeroDivide();
@@ -36,10 +42,18 @@ inline double CheckedDiv(double a, double b) {
 }
 
 // Ordered comparisons raise on a NaN; == and != never do.
-inline bool CheckedLess(double a, double b) { return detail::CheckOrdered(a, b), a < b; }
-inline bool CheckedGreater(double a, double b) { return detail::CheckOrdered(a, b), a > b; }
-inline bool CheckedLessEqual(double a, double b) { return detail::CheckOrdered(a, b), a <= b; }
-inline bool CheckedGreaterEqual(double a, double b) { return detail::CheckOrdered(a, b), a >= b; }
+inline bool CheckedLess(double a, double b) {
+    return detail::CheckOrdered(a, b), a < b;
+}
+inline bool CheckedGreater(double a, double b) {
+    return detail::CheckOrdered(a, b), a > b;
+}
+inline bool CheckedLessEqual(double a, double b) {
+    return detail::CheckOrdered(a, b), a <= b;
+}
+inline bool CheckedGreaterEqual(double a, double b) {
+    return detail::CheckOrdered(a, b), a >= b;
+}
 
 // Truncation toward zero to a 32-bit signed integer; a NaN or a value whose
 // truncation lies outside the range raises instead of being undefined.

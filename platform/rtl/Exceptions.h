@@ -9,52 +9,52 @@
 namespace rtl {
 
 class Exception : public std::exception {
-public:
+  public:
     explicit Exception(std::string message) : message_(std::move(message)) {}
     const char* what() const noexcept override { return message_.c_str(); }
     const std::string& Message() const noexcept { return message_; }
 
-private:
+  private:
     std::string message_;
 };
 
 class EConvertError : public Exception {
-public:
+  public:
     using Exception::Exception;
 };
 
 class EMathError : public Exception {
-public:
+  public:
     using Exception::Exception;
 };
 
 class EInvalidOp : public EMathError {
-public:
+  public:
     EInvalidOp() : EMathError(text::InvalidOp) {}
 };
 
 class EZeroDivide : public EMathError {
-public:
+  public:
     EZeroDivide() : EMathError(text::ZeroDivide) {}
 };
 
 class EOverflow : public EMathError {
-public:
+  public:
     EOverflow() : EMathError(text::Overflow) {}
 };
 
 class EIntError : public Exception {
-public:
+  public:
     using Exception::Exception;
 };
 
 class EDivByZero : public EIntError {
-public:
+  public:
     EDivByZero() : EIntError(text::DivByZero) {}
 };
 
 class EIntOverflow : public EIntError {
-public:
+  public:
     EIntOverflow() : EIntError(text::IntOverflow) {}
 };
 

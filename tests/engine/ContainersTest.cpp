@@ -11,8 +11,7 @@
 namespace {
 
 // Names of a list in order, read the way every caller walks it.
-template <class T>
-std::vector<std::string> Names(List2<T>& list) {
+template <class T> std::vector<std::string> Names(List2<T>& list) {
     std::vector<std::string> names;
     for (int i = 0;; ++i) {
         list.GoTo(i);
@@ -24,7 +23,8 @@ std::vector<std::string> Names(List2<T>& list) {
 
 void Fill(List2<double>& list, std::initializer_list<const char*> names) {
     double value = 1;
-    for (const char* name : names) list.Append(name, value++);
+    for (const char* name : names)
+        list.Append(name, value++);
 }
 
 } // namespace
@@ -32,7 +32,8 @@ void Fill(List2<double>& list, std::initializer_list<const char*> names) {
 TEST(Stack, ReturnsElementsInReverseOrderOfPush) {
     Stack<std::string> stack;
     EXPECT_TRUE(stack.IsEmpty());
-    for (const char* s : {"a", "b", "c"}) stack.Push(s);
+    for (const char* s : {"a", "b", "c"})
+        stack.Push(s);
     EXPECT_EQ(stack.Peek(), "c");
     EXPECT_EQ(stack.Pop(), "c");
     EXPECT_EQ(stack.Pop(), "b");
@@ -44,7 +45,8 @@ TEST(Stack, ReturnsElementsInReverseOrderOfPush) {
 
 TEST(Stack, EmptyingFreesEveryNode) {
     Stack<double> stack;
-    for (int i = 0; i < 100; ++i) stack.Push(i);
+    for (int i = 0; i < 100; ++i)
+        stack.Push(i);
     stack.Empty();
     EXPECT_TRUE(stack.IsEmpty());
     stack.Push(7);
@@ -53,7 +55,8 @@ TEST(Stack, EmptyingFreesEveryNode) {
 
 TEST(Queue, ReturnsElementsInOrderOfEnQueue) {
     Queue<std::string> queue;
-    for (const char* s : {"1", "2", "3"}) queue.EnQueue(s);
+    for (const char* s : {"1", "2", "3"})
+        queue.EnQueue(s);
     EXPECT_EQ(queue.DeQueue(), "1");
     EXPECT_EQ(queue.DeQueue(), "2");
     EXPECT_EQ(queue.DeQueue(), "3");

@@ -33,7 +33,8 @@ TEST(CheckedMath, ArithmeticRaisesWhereAnUnmaskedUnitWouldTrap) {
     const Case cases[] = {
         {"finite sum overflows", [] { rtl::CheckedAdd(kMax, kMax); }, "Floating point overflow"},
         {"finite product overflows", [] { rtl::CheckedMul(kMax, 2); }, "Floating point overflow"},
-        {"finite quotient overflows", [] { rtl::CheckedDiv(kMax, 0.5); }, "Floating point overflow"},
+        {"finite quotient overflows", [] { rtl::CheckedDiv(kMax, 0.5); },
+         "Floating point overflow"},
         {"kInf - kInf", [] { rtl::CheckedSub(kInf, kInf); }, "Invalid floating point operation"},
         {"0 * kInf", [] { rtl::CheckedMul(0, kInf); }, "Invalid floating point operation"},
         {"0 / 0", [] { rtl::CheckedDiv(0, 0); }, "Invalid floating point operation"},
@@ -47,12 +48,14 @@ TEST(CheckedMath, ArithmeticRaisesWhereAnUnmaskedUnitWouldTrap) {
         {"kNaN / 0", [] { rtl::CheckedDiv(kNaN, 0); }, ""},
         {"ordinary", [] { rtl::CheckedDiv(1, 3); }, ""},
     };
-    for (const Case& c : cases) EXPECT_EQ(ErrorOf(c.op), c.error) << c.name;
+    for (const Case& c : cases)
+        EXPECT_EQ(ErrorOf(c.op), c.error) << c.name;
 }
 
 TEST(CheckedMath, OrderedComparisonOfNaNRaisesEqualityDoesNot) {
     EXPECT_EQ(ErrorOf([] { rtl::CheckedLess(kNaN, 1); }), "Invalid floating point operation");
-    EXPECT_EQ(ErrorOf([] { rtl::CheckedGreaterEqual(1, kNaN); }), "Invalid floating point operation");
+    EXPECT_EQ(ErrorOf([] { rtl::CheckedGreaterEqual(1, kNaN); }),
+              "Invalid floating point operation");
     EXPECT_TRUE(rtl::CheckedLess(-kInf, kInf));
     EXPECT_FALSE(rtl::CheckedGreater(-0.0, 0.0));
     EXPECT_FALSE(kNaN == kNaN); // plain == is the unchecked comparison
@@ -63,9 +66,13 @@ TEST(CheckedMath, TruncationToInt32) {
         double value;
         int expected;
     };
-    const Case ok[] = {{2147483647.9, 2147483647}, {-2147483648.9, -2147483647 - 1}, {-2.7, -2},
-                       {2.7, 2}, {-0.0, 0}};
-    for (const Case& c : ok) EXPECT_EQ(rtl::TruncToInt32(c.value), c.expected) << c.value;
+    const Case ok[] = {{2147483647.9, 2147483647},
+                       {-2147483648.9, -2147483647 - 1},
+                       {-2.7, -2},
+                       {2.7, 2},
+                       {-0.0, 0}};
+    for (const Case& c : ok)
+        EXPECT_EQ(rtl::TruncToInt32(c.value), c.expected) << c.value;
     for (double bad : {2147483648.0, -2147483649.0, kNaN, kInf, -kInf})
         EXPECT_EQ(ErrorOf([bad] { rtl::TruncToInt32(bad); }), "Invalid floating point operation")
             << bad;
