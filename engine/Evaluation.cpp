@@ -12,14 +12,19 @@
 namespace {
 
 // Depth alone does not bound the work: eleven functions that each call the
-// next three times make 88573 calls, four times 1398101, and every further
-// call per body multiplies that again. Past this many calls within one
-// top-level evaluation the calculator would seem to hang, so the evaluation is
-// refused like runaway recursion.
-constexpr long maxUserFunctionCalls = 300000;
-// Every sub-engine evaluation is one user-function call; nested calls run on
-// their caller's thread, so a per-thread count covers one top-level evaluation.
-thread_local long userFunctionCalls = 0;
+// next four times make 1398101 calls, and every further call per body
+// multiplies that again. So the work of the user functions within one
+// top-level evaluation is counted, one unit per character of a body and per
+// token evaluated, and past the limit (some tenths of a second) the
+// evaluation is refused like runaway recursion. Nested calls run on their
+// caller's thread, so a per-thread count covers one top-level evaluation.
+constexpr long maxUserFunctionWork = 4000000;
+thread_local long userFunctionWork = 0;
+
+void ChargeUserFunctionWork(long units) {
+    userFunctionWork += units;
+    if (userFunctionWork > maxUserFunctionWork) throw ConstantMessage(msg::RecursionTooHigh);
+}
 
 double PopOperand(Stack<double>& stack, const char* message) {
     if (stack.IsEmpty()) throw ConstantMessage(message);
@@ -34,7 +39,10 @@ bool IsBinaryOperator(char c) {
 // Only lower-case m and s and the two marks make a number token an angle or
 // time literal; d, h and the degree sign alone leave it to atof.
 bool IsAngleLiteral(const AnsiString& t) {
-    return token::IsDigit(t[0]) && t.find_first_of("ms'\"") != AnsiString::npos;
+    if (!token::IsDigit(t[0])) return false;
+    for (const char c : t)
+        if (c == 'm' || c == 's' || c == '\'' || c == '"') return true;
+    return false;
 }
 
 // Each unit takes the number collected just before it, decimal point
@@ -64,12 +72,13 @@ double AngleLiteral(const AnsiString& t) {
 double InToPostfix::ToResult(std::int16_t angleMode) {
     mode = angleMode;
     if (depth == 0)
-        userFunctionCalls = 0;
-    else if (++userFunctionCalls > maxUserFunctionCalls)
-        throw ConstantMessage(msg::RecursionTooHigh);
+        userFunctionWork = 0;
+    else
+        ChargeUserFunctionWork(static_cast<long>(infix.size()));
 
     Stack<double> stack;
     while (!postfix.IsEmpty()) {
+        if (depth > 0) ChargeUserFunctionWork(1);
         AnsiString t = postfix.DeQueue();
         if (t.size() == 1) {
             const char c = t[0];
@@ -98,12 +107,12 @@ double InToPostfix::ToResult(std::int16_t angleMode) {
         } else if (IsUserFunction(t)) {
             if (stack.IsEmpty()) throw ConstantMessage(msg::OperandMissing);
             stack.Push(CalcUserFunction(t, stack));
+        } else if (!token::IsLetter(t[0])) {
+            stack.Push(rtl::atof(t)); // no built-in name begins with anything but a letter
         } else if (IsFunction(t)) {
             stack.Push(CalculateFunction(std::move(t), stack));
-        } else if (token::IsLetter(t[0])) {
-            throw BuiltMessage(t + msg::NotDefinedSuffix);
         } else {
-            stack.Push(rtl::atof(t));
+            throw BuiltMessage(t + msg::NotDefinedSuffix);
         }
     }
 

@@ -9,11 +9,23 @@ template <class T> class Queue {
     Queue() = default;
     Queue(const Queue&) = delete;
     Queue& operator=(const Queue&) = delete;
-    ~Queue() { Empty(); }
+    ~Queue() {
+        Empty();
+        FreeAll(spare);
+    }
 
-    // Emptiness is judged by front alone.
+    // Emptiness is judged by front alone. A node dequeued before is used
+    // again, so a queue that is filled and drained over and over stops
+    // allocating.
     void EnQueue(const T& e) {
-        Node* node = new Node{nullptr, e};
+        Node* node = spare;
+        if (node != nullptr) {
+            node->data = e; // first, so a failed copy loses no node
+            spare = node->link;
+            node->link = nullptr;
+        } else {
+            node = new Node{nullptr, e};
+        }
         if (front != nullptr)
             rear->link = node;
         else
@@ -27,18 +39,15 @@ template <class T> class Queue {
         front = front->link;
         if (front == nullptr) rear = nullptr; // never left dangling
         T e = std::move(old->data);
-        delete old;
+        old->link = spare;
+        spare = old;
         return e;
     }
 
     bool IsEmpty() const { return front == nullptr; }
 
     void Empty() {
-        while (front != nullptr) {
-            Node* old = front;
-            front = front->link;
-            delete old;
-        }
+        FreeAll(front);
         rear = nullptr;
     }
 
@@ -47,6 +56,16 @@ template <class T> class Queue {
         Node* link;
         T data;
     };
+
+    static void FreeAll(Node*& list) {
+        while (list != nullptr) {
+            Node* old = list;
+            list = list->link;
+            delete old;
+        }
+    }
+
     Node* front = nullptr;
     Node* rear = nullptr;
+    Node* spare = nullptr; // dequeued nodes, kept for the next EnQueue
 };

@@ -8,10 +8,22 @@ template <class T> class Stack {
     Stack() = default;
     Stack(const Stack&) = delete;
     Stack& operator=(const Stack&) = delete;
-    ~Stack() { Empty(); }
+    ~Stack() {
+        Empty();
+        FreeAll(spare);
+    }
 
+    // A node popped before is used again, so a stack that keeps growing and
+    // shrinking allocates only up to its deepest level.
     void Push(const T& e) {
-        temp = new Node{top, e};
+        if (spare != nullptr) {
+            spare->data = e; // first, so a failed copy loses no node
+            temp = spare;
+            spare = spare->link;
+            temp->link = top;
+        } else {
+            temp = new Node{top, e};
+        }
         top = temp;
     }
 
@@ -21,7 +33,8 @@ template <class T> class Stack {
         temp = top;
         top = top->link;
         T e = std::move(temp->data);
-        delete temp;
+        temp->link = spare;
+        spare = temp;
         return e;
     }
 
@@ -32,19 +45,23 @@ template <class T> class Stack {
 
     bool IsEmpty() const { return top == nullptr; }
 
-    void Empty() {
-        while (top != nullptr) {
-            temp = top;
-            top = top->link;
-            delete temp;
-        }
-    }
+    void Empty() { FreeAll(top); }
 
   private:
     struct Node {
         Node* link;
         T data;
     };
+
+    void FreeAll(Node*& list) {
+        while (list != nullptr) {
+            temp = list;
+            list = list->link;
+            delete temp;
+        }
+    }
+
     Node* top = nullptr;
     Node* temp = nullptr;
+    Node* spare = nullptr; // popped nodes, kept for the next Push
 };

@@ -36,9 +36,10 @@ DecimalDigits ToDecimalDigits(double magnitude, int significant) {
     const auto end = std::to_chars(buffer, buffer + sizeof buffer, magnitude,
                                    std::chars_format::scientific, significant - 1)
                          .ptr;
-    const char* p = buffer;
-    for (; p != end && *p != 'e'; ++p)
-        if (*p != '.') result.digits += *p;
+    // d.ddde+x or de+x: the digits are the first character and those after the point.
+    const char* p = std::find(buffer, end, 'e');
+    result.digits.assign(buffer, 1);
+    if (p - buffer > 2) result.digits.append(buffer + 2, static_cast<std::size_t>(p - buffer - 2));
     std::from_chars(p + (*(p + 1) == '+' ? 2 : 1), end, result.exponent);
     while (!result.digits.empty() && result.digits.back() == '0')
         result.digits.pop_back();
@@ -69,7 +70,8 @@ AnsiString FixedText(const DecimalDigits& d) {
         AnsiString text = "0";
         text += FormatSettings.DecimalSeparator;
         text.append(static_cast<std::size_t>(-d.exponent - 1), '0');
-        return text + d.digits;
+        text += d.digits;
+        return text;
     }
     const int integerDigits = d.exponent + 1;
     if (count <= integerDigits) {
@@ -77,7 +79,8 @@ AnsiString FixedText(const DecimalDigits& d) {
     }
     AnsiString text = d.digits.substr(0, static_cast<std::size_t>(integerDigits));
     text += FormatSettings.DecimalSeparator;
-    return text.append(d.digits, static_cast<std::size_t>(integerDigits), AnsiString::npos);
+    text.append(d.digits, static_cast<std::size_t>(integerDigits), AnsiString::npos);
+    return text;
 }
 
 // ---- Pattern formatting -------------------------------------------------------
@@ -254,8 +257,9 @@ AnsiString FloatToStrF(double value, TFloatFormat, int precision, int digits) {
     const int significant = std::clamp(precision, 1, kMaxSignificant);
     const DecimalDigits d = ToDecimalDigits(std::fabs(value), significant);
     const bool fixed = d.exponent >= -4 && d.exponent < 17;
-    const AnsiString text = fixed ? FixedText(d) : ScientificText(d, digits);
-    return value < 0 ? "-" + text : text;
+    AnsiString text = fixed ? FixedText(d) : ScientificText(d, digits);
+    if (value < 0) text.insert(text.begin(), '-');
+    return text;
 }
 
 AnsiString FormatFloat(const AnsiString& pattern, double value) {

@@ -88,8 +88,14 @@ long long LeadingExponent(std::string_view number, char point) {
 // of a double it becomes an infinity, below it zero.
 double DecimalValue(std::string_view number, char point, bool& overflow) {
     overflow = false;
-    std::string text(number);
-    if (point != '.') std::replace(text.begin(), text.end(), point, '.');
+    // from_chars reads '.' only; a copy is made just for another point.
+    std::string replaced;
+    std::string_view text = number;
+    if (point != '.') {
+        replaced.assign(number);
+        std::replace(replaced.begin(), replaced.end(), point, '.');
+        text = replaced;
+    }
     double value = 0;
     const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
     if (result.ec == std::errc::result_out_of_range) {

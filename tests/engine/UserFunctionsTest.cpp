@@ -41,6 +41,7 @@ TEST(UserFunctions, ArgumentsBindInOrder) {
         {"h h 2", Exact(16)},
         {"q(7)", Exact(0)}, // the caller's y and z are not seen inside
         {"f(1)", Constant("Syntax error parameter missing!")},
+        {"f", Constant("Syntax error operand missing!")}, // no argument at all
         // 3 becomes the first argument: f(3,1) = 2, then "+" lacks an operand.
         {"3+f(1)", Constant("Syntax error: operand missing!")},
         {"f(1,2,3)", Constant("Syntax error: operator missing")},
@@ -119,8 +120,8 @@ TEST(UserFunctions, ElevenNestedCallsAtMost) {
 }
 
 // Mended: depth alone let a chain of functions that each call the next
-// several times run for hours; the number of calls of one evaluation is
-// bounded as well.
+// several times run for hours; the work of one evaluation inside user
+// functions (characters of the bodies and tokens evaluated) is bounded too.
 TEST(UserFunctions, WorkOfOneEvaluationIsBounded) {
     Calculator calc;
     DefineChain(calc, 11, 3); // 1 + 3 + ... + 3^10 = 88573 calls
@@ -129,4 +130,15 @@ TEST(UserFunctions, WorkOfOneEvaluationIsBounded) {
     EXPECT_TRUE(Matches(calc.Run("f1(1)"), Constant(recursion)));
     // The count starts again with the next line.
     EXPECT_TRUE(Matches(calc.Run("f6(1)"), Exact(1024 * 2.0)));
+
+    // Long bodies count by their length: blanks inside a number cost the
+    // scan of every call although they make no token.
+    Calculator padded;
+    for (int k = 1; k < 6; ++k) {
+        const std::string next = "g" + std::to_string(k + 1) + "(x)";
+        padded.Define("g" + std::to_string(k) + "(x) = " + next + "+" + next + "+" + next + "+1" +
+                      std::string(100000, ' ') + "0");
+    }
+    padded.Define("g6(x) = x");
+    EXPECT_TRUE(Matches(padded.Run("g1(1)"), Constant(recursion)));
 }

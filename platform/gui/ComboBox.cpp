@@ -1,0 +1,37 @@
+#include "platform/gui/ComboBox.h"
+
+#include <QFocusEvent>
+#include <QScopedValueRollback>
+
+namespace gui {
+
+TComboBox::TComboBox(TForm* owner, QWidget* parent) : TControl(owner, parent) {
+    setEditable(true);
+    // The typed text stays as typed: no completion, no new items.
+    setCompleter(nullptr);
+    setInsertPolicy(QComboBox::NoInsert);
+    connect(this, &QComboBox::editTextChanged, this, [this] {
+        if (!settingText_) Fire(OnChange, this);
+    });
+}
+
+void TComboBox::SetText(const QString& text) {
+    const QScopedValueRollback<bool> inCode(settingText_, true);
+    setEditText(text);
+}
+
+void TComboBox::AddItem(const QString& item) {
+    const QScopedValueRollback<bool> inCode(settingText_, true);
+    const QString text = currentText();
+    addItem(item);
+    setEditText(text);
+}
+
+// Opening the drop-down list or leaving the application is no exit.
+void TComboBox::focusOutEvent(QFocusEvent* event) {
+    QComboBox::focusOutEvent(event);
+    if (event->reason() != Qt::PopupFocusReason && event->reason() != Qt::ActiveWindowFocusReason)
+        Fire(OnExit, this);
+}
+
+} // namespace gui

@@ -1,0 +1,32 @@
+#pragma once
+// An editable combo box: a list of items and a text that can be typed. OnChange
+// fires when the user types or picks an item (setting the text in code does not
+// fire it); OnExit when the focus moves to another control of the window.
+#include "platform/gui/Control.h"
+#include "platform/gui/Events.h"
+
+#include <QComboBox>
+
+namespace gui {
+
+class TComboBox : public TControl<QComboBox> {
+  public:
+    explicit TComboBox(TForm* owner, QWidget* parent = nullptr);
+
+    QString Text() const { return currentText(); }
+    void SetText(const QString& text);
+    // Adding an item leaves the text as it is.
+    void AddItem(const QString& item);
+    void SetDropDownCount(int rows) { setMaxVisibleItems(rows); }
+
+    TNotifyEvent OnChange;
+    TNotifyEvent OnExit;
+
+  protected:
+    void focusOutEvent(QFocusEvent* event) override;
+
+  private:
+    bool settingText_ = false;
+};
+
+} // namespace gui

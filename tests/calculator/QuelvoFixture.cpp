@@ -1,0 +1,86 @@
+#include "tests/calculator/QuelvoFixture.h"
+
+#include "calculator/ProgramState.h"
+#include "platform/gui/ComboBox.h"
+#include "platform/gui/Dialogs.h"
+#include "platform/gui/Edit.h"
+#include "platform/gui/ListBox.h"
+#include "platform/rtl/FormatSettings.h"
+
+#include <QDir>
+#include <QLineEdit>
+
+namespace {
+void ResetGlobals() {
+    ResetProgramState();
+    rtl::FormatSettings = rtl::TFormatSettings{};
+}
+} // namespace
+
+void QuelvoTest::init() {
+    workFolder_ = std::make_unique<QTemporaryDir>();
+    QVERIFY(workFolder_->isValid());
+    previousFolder_ = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(workFolder_->path()));
+    errorBoxes.clear();
+    messages.clear();
+    gui::SetErrorBoxHook([this](const QString& text) { errorBoxes << text; });
+    gui::SetShowMessageHook([this](const QString& text) { messages << text; });
+    ResetGlobals();
+    window_ = std::make_unique<TF_Quelvo>();
+    window_->show();
+    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+}
+
+void QuelvoTest::cleanup() {
+    window_.reset();
+    gui::SetErrorBoxHook({});
+    gui::SetShowMessageHook({});
+    QDir::setCurrent(previousFolder_);
+    workFolder_.reset();
+    ResetGlobals();
+}
+
+void QuelvoTest::TypeLine(const QString& line) {
+    gui::TEdit* edit = Window().E_infix;
+    edit->setFocus(Qt::MouseFocusReason);
+    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(edit, Qt::Key_Delete);
+    QTest::keyClicks(edit, line);
+}
+
+void QuelvoTest::Calculate(const QString& line) {
+    TypeLine(line);
+    QTest::keyClick(Window().E_infix, Qt::Key_Return);
+}
+
+void QuelvoTest::TypeDecimals(const QString& text) {
+    QLineEdit* edit = Window().CB_fraction->lineEdit();
+    Window().CB_fraction->setFocus(Qt::MouseFocusReason);
+    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(edit, Qt::Key_Delete);
+    QTest::keyClicks(edit, text);
+}
+
+void QuelvoTest::DoubleClick(QWidget* widget, QPoint position) {
+    QTest::mousePress(widget, Qt::LeftButton, {}, position);
+    QTest::mouseRelease(widget, Qt::LeftButton, {}, position);
+    QTest::mouseDClick(widget, Qt::LeftButton, {}, position);
+    QTest::mouseRelease(widget, Qt::LeftButton, {}, position);
+}
+
+void QuelvoTest::ClickRow(gui::TListBox* box, int row) {
+    QTest::mouseClick(box->viewport(), Qt::LeftButton, {},
+                      box->visualItemRect(box->item(row)).center());
+}
+
+void QuelvoTest::DoubleClickRow(gui::TListBox* box, int row) {
+    DoubleClick(box->viewport(), box->visualItemRect(box->item(row)).center());
+}
+
+QStringList QuelvoTest::Rows(const gui::TListBox* box) {
+    QStringList rows;
+    for (int row = 0; row < box->Count(); ++row)
+        rows << box->Row(row);
+    return rows;
+}
