@@ -1,6 +1,6 @@
-#include "platform/rtl/FormatSettings.h"
 #include "tests/engine/EngineOutcome.h"
 #include "tests/engine/InToPostfixTestSeam.h"
+#include "tests/support/TestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -209,18 +209,11 @@ TEST(Evaluation, AssignedNamesAreChecked) {
 
 class ResultStringTest : public testing::Test {
   protected:
-    void SetUp() override {
-        saved = rtl::FormatSettings;
-        rtl::FormatSettings.DecimalSeparator = '.';
-        rtl::FormatSettings.ThousandSeparator = ' ';
-    }
-    void TearDown() override { rtl::FormatSettings = saved; }
-
     std::string Format(double value, int decimals, std::int16_t mode) {
         return InToPostfixTestSeam::ResultString(calc.engine, value, decimals, mode);
     }
 
-    rtl::TFormatSettings saved;
+    testsupport::ProgramNumberFormat format;
     Calculator calc;
 };
 

@@ -1,8 +1,8 @@
 #include "platform/rtl/CheckedMath.h"
+#include "tests/support/TestSupport.h"
 
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <limits>
 #include <string>
 
@@ -12,15 +12,7 @@ constexpr double kInf = std::numeric_limits<double>::infinity();
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 constexpr double kMax = std::numeric_limits<double>::max();
 
-// The message of what fn throws, or "" when it throws nothing.
-std::string ErrorOf(const std::function<void()>& fn) {
-    try {
-        fn();
-    } catch (const rtl::Exception& e) {
-        return e.what();
-    }
-    return "";
-}
+using testsupport::PlatformErrorOf;
 
 } // namespace
 
@@ -49,12 +41,13 @@ TEST(CheckedMath, ArithmeticRaisesWhereAnUnmaskedUnitWouldTrap) {
         {"ordinary", [] { rtl::CheckedDiv(1, 3); }, ""},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(ErrorOf(c.op), c.error) << c.name;
+        EXPECT_EQ(PlatformErrorOf(c.op), c.error) << c.name;
 }
 
 TEST(CheckedMath, OrderedComparisonOfNaNRaisesEqualityDoesNot) {
-    EXPECT_EQ(ErrorOf([] { rtl::CheckedLess(kNaN, 1); }), "Invalid floating point operation");
-    EXPECT_EQ(ErrorOf([] { rtl::CheckedGreaterEqual(1, kNaN); }),
+    EXPECT_EQ(PlatformErrorOf([] { rtl::CheckedLess(kNaN, 1); }),
+              "Invalid floating point operation");
+    EXPECT_EQ(PlatformErrorOf([] { rtl::CheckedGreaterEqual(1, kNaN); }),
               "Invalid floating point operation");
     EXPECT_TRUE(rtl::CheckedLess(-kInf, kInf));
     EXPECT_FALSE(rtl::CheckedGreater(-0.0, 0.0));
@@ -74,7 +67,8 @@ TEST(CheckedMath, TruncationToInt32) {
     for (const Case& c : ok)
         EXPECT_EQ(rtl::TruncToInt32(c.value), c.expected) << c.value;
     for (double bad : {2147483648.0, -2147483649.0, kNaN, kInf, -kInf})
-        EXPECT_EQ(ErrorOf([bad] { rtl::TruncToInt32(bad); }), "Invalid floating point operation")
+        EXPECT_EQ(PlatformErrorOf([bad] { rtl::TruncToInt32(bad); }),
+                  "Invalid floating point operation")
             << bad;
 }
 
@@ -82,6 +76,6 @@ TEST(CheckedMath, IntegerRemainder) {
     EXPECT_EQ(rtl::IntRemainder(7, 3), 1);
     EXPECT_EQ(rtl::IntRemainder(-7, 3), -1);
     EXPECT_EQ(rtl::IntRemainder(7, -3), 1);
-    EXPECT_EQ(ErrorOf([] { rtl::IntRemainder(7, 0); }), "Division by zero");
-    EXPECT_EQ(ErrorOf([] { rtl::IntRemainder(INT32_MIN, -1); }), "Integer overflow");
+    EXPECT_EQ(PlatformErrorOf([] { rtl::IntRemainder(7, 0); }), "Division by zero");
+    EXPECT_EQ(PlatformErrorOf([] { rtl::IntRemainder(INT32_MIN, -1); }), "Integer overflow");
 }

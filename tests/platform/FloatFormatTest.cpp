@@ -1,7 +1,7 @@
 #include "platform/rtl/FloatFormat.h"
 #include "platform/rtl/Exceptions.h"
-#include "platform/rtl/FormatSettings.h"
 #include "platform/rtl/NumberParse.h"
+#include "tests/support/TestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -17,18 +17,8 @@ namespace {
 constexpr double kInf = std::numeric_limits<double>::infinity();
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
-// Both programs run with '.' and ' '; the default settings come back afterwards.
 class FloatFormat : public ::testing::Test {
-  protected:
-    void SetUp() override {
-        saved_ = rtl::FormatSettings;
-        rtl::FormatSettings.DecimalSeparator = '.';
-        rtl::FormatSettings.ThousandSeparator = ' ';
-    }
-    void TearDown() override { rtl::FormatSettings = saved_; }
-
-  private:
-    rtl::TFormatSettings saved_;
+    testsupport::ProgramNumberFormat format_;
 };
 
 AnsiString General(double value) {

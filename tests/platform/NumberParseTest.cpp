@@ -1,11 +1,10 @@
 #include "platform/rtl/NumberParse.h"
 #include "platform/rtl/Exceptions.h"
-#include "platform/rtl/FormatSettings.h"
+#include "tests/support/TestSupport.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <functional>
 #include <limits>
 #include <string>
 
@@ -14,15 +13,7 @@ namespace {
 constexpr double kInf = std::numeric_limits<double>::infinity();
 constexpr double kMinDenormal = std::numeric_limits<double>::denorm_min();
 
-// The message of what fn throws, or "" when it throws nothing.
-std::string ErrorOf(const std::function<void()>& fn) {
-    try {
-        fn();
-    } catch (const rtl::EConvertError& e) {
-        return e.what();
-    }
-    return "";
-}
+using testsupport::PlatformErrorOf;
 
 } // namespace
 
@@ -102,7 +93,7 @@ TEST(NumberParse, StrToIntReadsWholeDecimalIntegers) {
     };
     for (const Case& c : cases) {
         int value = 0;
-        EXPECT_EQ(ErrorOf([&] { value = rtl::StrToInt(c.text); }), c.error) << c.text;
+        EXPECT_EQ(PlatformErrorOf([&] { value = rtl::StrToInt(c.text); }), c.error) << c.text;
         EXPECT_EQ(value, c.value) << c.text;
     }
 }
@@ -135,18 +126,17 @@ TEST(NumberParse, StrToFloatReadsWholeDecimalNumbers) {
     };
     for (const Case& c : cases) {
         double value = 0;
-        EXPECT_EQ(ErrorOf([&] { value = rtl::StrToFloat(c.text); }), c.error) << c.text;
+        EXPECT_EQ(PlatformErrorOf([&] { value = rtl::StrToFloat(c.text); }), c.error) << c.text;
         EXPECT_EQ(value, c.value) << c.text;
     }
 }
 
 TEST(NumberParse, StrToFloatReadsTheDecimalSeparatorOfTheSettings) {
-    const rtl::TFormatSettings saved = rtl::FormatSettings;
+    const testsupport::ProgramNumberFormat restoredAfterwards;
     rtl::FormatSettings.DecimalSeparator = ',';
     double value = 0;
-    const std::string error = ErrorOf([&] { value = rtl::StrToFloat("1,5"); });
-    const std::string pointError = ErrorOf([] { rtl::StrToFloat("1.5"); });
-    rtl::FormatSettings = saved;
+    const std::string error = PlatformErrorOf([&] { value = rtl::StrToFloat("1,5"); });
+    const std::string pointError = PlatformErrorOf([] { rtl::StrToFloat("1.5"); });
     EXPECT_EQ(error, "");
     EXPECT_EQ(value, 1.5);
     EXPECT_EQ(pointError, "'1.5' is not a valid floating point value");
