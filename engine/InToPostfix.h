@@ -29,18 +29,18 @@ class InToPostfix {
     bool functionPending = false;
     bool absOpen = false;
 
-public:
+  public:
     AnsiString infix;
     bool functionDefined = false;
     bool variableAssigned = false;
     double x = 0;
 
-private:
+  private:
     double y = 0;
     double z = 0;
     std::int16_t depth = 0;
 
-public:
+  public:
     InToPostfix(List2<double>& userVar, List2<AnsiString>& userFunc);
     InToPostfix(const InToPostfix&) = delete;
     InToPostfix& operator=(const InToPostfix&) = delete;
@@ -51,7 +51,7 @@ public:
     // mode: 1 degrees, 2 radians, 3 grads, 6 degrees-minutes-seconds display.
     double ToResult(std::int16_t angleMode);
 
-private:
+  private:
     // Tokenizer and name tests.
     AnsiString NextWordInfix();
     bool IsVariable(const AnsiString& w) const;
