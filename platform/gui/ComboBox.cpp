@@ -10,7 +10,8 @@ TComboBox::TComboBox(TForm* owner, QWidget* parent) : TControl(owner, parent) {
     // The typed text stays as typed: no completion, no new items.
     setCompleter(nullptr);
     setInsertPolicy(QComboBox::NoInsert);
-    connect(this, &QComboBox::editTextChanged, this, [this] {
+    connect(this, &QComboBox::editTextChanged, this, [this](const QString& text) {
+        FollowText(text);
         if (!settingText_) Fire(OnChange, this);
     });
 }
@@ -25,6 +26,15 @@ void TComboBox::AddItem(const QString& item) {
     const QString text = currentText();
     addItem(item);
     setEditText(text);
+    FollowText(text);
+}
+
+// Only an item that reads the same is made current, so the text stays as it is.
+void TComboBox::FollowText(const QString& text) {
+    const int item = findText(text, Qt::MatchFixedString);
+    if (item < 0 || item == currentIndex()) return;
+    const QScopedValueRollback<bool> inCode(settingText_, true);
+    setCurrentIndex(item);
 }
 
 // Opening the drop-down list or leaving the application is no exit.

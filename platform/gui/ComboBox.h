@@ -1,7 +1,9 @@
 #pragma once
 // An editable combo box: a list of items and a text that can be typed. OnChange
 // fires when the user types or picks an item (setting the text in code does not
-// fire it); OnExit when the focus moves to another control of the window.
+// fire it); OnExit when the focus moves to another control of the window. The
+// list follows the text: the item that reads the same becomes the current one,
+// where the drop-down opens and the arrow keys step on from.
 #include "platform/gui/Control.h"
 #include "platform/gui/Events.h"
 
@@ -26,6 +28,8 @@ class TComboBox : public TControl<QComboBox> {
     void focusOutEvent(QFocusEvent* event) override;
 
   private:
+    void FollowText(const QString& text);
+
     bool settingText_ = false;
 };
 

@@ -57,6 +57,7 @@ void TForm::SetFont(const QString& name, int points) {
 }
 
 void TForm::setVisible(bool visible) {
+    const bool showing = visible && isHidden();
     if (visible && !placed_) {
         placed_ = true;
         if (position_ == TPosition::poDesktopCenter && screen() != nullptr) {
@@ -66,6 +67,9 @@ void TForm::setVisible(bool visible) {
         }
     }
     QWidget::setVisible(visible);
+    // A form that is shown takes the activation, as on the platform the programs
+    // were written for; without a window manager nothing else would give it.
+    if (showing) activateWindow();
 }
 
 bool TForm::event(QEvent* event) {

@@ -2,9 +2,10 @@
 // A window. It owns its controls in creation order (ComponentCount,
 // Components(n)); Width and Height are its outer size, frame included where the
 // window system draws one; Enter clicks the default button and Esc the cancel
-// button when the focused control leaves the key alone; OnActivate fires when
-// the form becomes the application's active form, not when the application
-// comes back from another program or a message box closes.
+// button when the focused control leaves the key alone; showing a form asks for
+// its activation; OnActivate fires when the form becomes the application's
+// active form, not when the application comes back from another program or a
+// message box closes.
 #include "platform/gui/Events.h"
 
 #include <QWidget>

@@ -1,5 +1,7 @@
 #pragma once
-// A panel showing one line of plain text inside a lowered bevel.
+// A panel showing one line of plain text inside a lowered bevel. As on the
+// platform the programs were written for, the text starts right at the bevel:
+// a text that wants room there brings its own blanks.
 #include "platform/gui/ClickableControl.h"
 
 #include <QLabel>
@@ -12,7 +14,7 @@ class TPanel : public TClickableControl<QLabel> {
         setTextFormat(Qt::PlainText);
         setFrameStyle(QFrame::Panel | QFrame::Sunken);
         setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-        setIndent(2);
+        setIndent(0);
     }
 
     QString Caption() const { return text(); }

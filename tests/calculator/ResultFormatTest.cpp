@@ -38,6 +38,7 @@ class ResultFormatTest : public QuelvoTest {
     void leavingTheDecimalsBox_data();
     void leavingTheDecimalsBox();
     void leavingTheDecimalsBoxDoesNotReformat();
+    void arrowKeysStepOnFromTheDecimalsText();
 };
 
 void ResultFormatTest::formatsTheValue_data() {
@@ -269,6 +270,20 @@ void ResultFormatTest::leavingTheDecimalsBoxDoesNotReformat() {
     QTest::mouseClick(Window().RB_deg, Qt::LeftButton);
     QCOMPARE(Window().CB_fraction->Text(), QStringLiteral("10"));
     QCOMPARE(Result(), QStringLiteral("0"));
+}
+
+// The list follows the text, also one set by the design or typed, as the
+// platform's combo box does.
+void ResultFormatTest::arrowKeysStepOnFromTheDecimalsText() {
+    Calculate(QStringLiteral("1/3"));
+    Window().CB_fraction->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(Window().CB_fraction, Qt::Key_Down);
+    QCOMPARE(Window().CB_fraction->Text(), QStringLiteral("11"));
+    QCOMPARE(Result(), QStringLiteral("0.33333333333"));
+    TypeDecimals(QStringLiteral("3"));
+    QTest::keyClick(Window().CB_fraction, Qt::Key_Up);
+    QCOMPARE(Window().CB_fraction->Text(), QStringLiteral("2"));
+    QCOMPARE(Result(), QStringLiteral("0.33"));
 }
 
 int main(int argc, char** argv) {

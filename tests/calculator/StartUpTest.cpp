@@ -12,6 +12,9 @@
 #include "platform/gui/TextConversion.h"
 #include "platform/rtl/FormatSettings.h"
 
+#include <QImage>
+#include <QPainter>
+
 class StartUpTest : public QuelvoTest {
     Q_OBJECT
 
@@ -48,6 +51,21 @@ void StartUpTest::statusLineShowsTheExamples() {
     QVERIFY(shown.startsWith(QString(12, u' ') +
                              "Function example:  SinAtan(x) = x/sqr(1+x\u00B2)" +
                              QString(44, u' ') + "Variable example:  var"));
+    // Both examples fit on the line: drawn where the panel starts its text, the
+    // strokes of the closing parenthesis end inside the bevel.
+    const gui::TPanel& panel = *Window().StatusPanel;
+    QImage drawn(2 * panel.width(), panel.height(), QImage::Format_RGB32);
+    drawn.fill(Qt::white);
+    QPainter painter(&drawn);
+    painter.setFont(panel.font());
+    painter.drawText(QPoint(panel.contentsRect().left() + panel.indent(), panel.height() / 2),
+                     shown);
+    painter.end();
+    int inkRight = -1;
+    for (int x = 0; x < drawn.width(); ++x)
+        for (int y = 0; y < drawn.height(); ++y)
+            if (qGray(drawn.pixel(x, y)) < 128) inkRight = x;
+    QVERIFY2(inkRight <= panel.contentsRect().right(), qPrintable(QString::number(inkRight)));
 }
 
 void StartUpTest::oneEmptyHistoryLineIsActive() {
