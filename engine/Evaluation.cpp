@@ -1,5 +1,6 @@
 #include "engine/EngineMessages.h"
 #include "engine/InToPostfix.h"
+#include "engine/ResultText.h"
 #include "engine/TokenCharacters.h"
 #include "platform/rtl/CheckedMath.h"
 #include "platform/rtl/FloatFormat.h"
@@ -169,20 +170,7 @@ bool InToPostfix::VarNameCorrect(const AnsiString& name) const {
     return true;
 }
 
-// Degrees, minutes and seconds in mode 6, each truncated; the added 1E-8
-// lifts minutes such as 19.999999999999996 to 20.
 AnsiString InToPostfix::ResultString(double value, int decimals) const {
-    if (mode != 6) {
-        const AnsiString places(static_cast<std::size_t>(decimals > 0 ? decimals : 0), '#');
-        return rtl::FormatFloat("###,##0." + places, value);
-    }
-    AnsiString text;
-    const std::int32_t degrees = rtl::TruncToInt32(value);
-    if (degrees != 0) text += rtl::IntToStr(degrees) + token::degree;
-    const double minutes = (value - degrees) * 60.0 + 0.00000001;
-    const std::int32_t wholeMinutes = rtl::TruncToInt32(minutes);
-    text += rtl::IntToStr(wholeMinutes) + '\'';
-    const std::int32_t seconds = rtl::TruncToInt32((minutes - wholeMinutes) * 60.0);
-    if (seconds != 0) text += rtl::IntToStr(seconds) + '"';
-    return text;
+    if (mode == 6) return DegreesMinutesSecondsText(value);
+    return rtl::FormatFloat(DecimalsPattern("###,##0.", decimals), value);
 }

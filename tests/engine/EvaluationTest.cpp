@@ -222,6 +222,12 @@ TEST_F(ResultStringTest, GroupedWithTheGivenDecimals) {
     EXPECT_EQ(Format(2, 10, 1), "2");
     EXPECT_EQ(Format(2.5, 0, 2), "3");
     EXPECT_EQ(Format(-2.5, -1, 3), "-3");
+    // 216 decimals make a 224-character pattern, the longest accepted; a huge
+    // count must raise without first building a pattern of that size.
+    EXPECT_EQ(Format(2.5, 216, 2), "2.5");
+    EXPECT_EQ(testsupport::PlatformErrorOf([&] { Format(2.5, 217, 2); }), "Format string too long");
+    EXPECT_EQ(testsupport::PlatformErrorOf([&] { Format(2.5, 2147483647, 2); }),
+              "Format string too long");
 }
 
 TEST_F(ResultStringTest, DegreesMinutesSecondsInMode6) {
