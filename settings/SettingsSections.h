@@ -1,0 +1,29 @@
+#pragma once
+// The line and section rules of Quelvo.ini that the calculator and the plotter
+// share. What a data line means stays with each program's own reader.
+#include "platform/rtl/AnsiString.h"
+
+#include <functional>
+#include <istream>
+
+namespace settings {
+
+enum class Section { None, Variables, Functions, Lines, Options };
+
+using DataLineHandler = std::function<void(Section section, const AnsiString& line)>;
+
+// Reads every line (any length; CR LF or LF ends it, the last one may lack it).
+// A line that is exactly one of the four headers opens its section; every other
+// line goes to onLine with the section of the last header above it (None before
+// the first). An exception from onLine ends the reading and passes on.
+void ReadSections(std::istream& in, const DataLineHandler& onLine);
+
+// Opens fileName in the current directory and reads it as above; false, with
+// nothing read, when it cannot be opened.
+bool ReadSectionsFromFile(const char* fileName, const DataLineHandler& onLine);
+
+// Splits a data line at its first '=' and trims both sides (codes 0 to 32);
+// false when the line has no '='.
+bool SplitNameValue(const AnsiString& line, AnsiString& name, AnsiString& value);
+
+} // namespace settings
