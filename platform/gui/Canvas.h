@@ -3,15 +3,19 @@
 // pixels are exactly those the programs expect. Coordinates are 32-bit pixel
 // positions (column 0 left, row 0 top); everything outside the picture is
 // clipped before rasterizing, so far-away coordinates cost nothing.
+#include <QFont>
 #include <QImage>
 #include <QString>
 
 #include <cstdint>
+#include <optional>
 
 namespace gui {
 
 // 0x00BBGGRR: red in the low byte.
 using TColor = std::uint32_t;
+// What Pixel answers for a point outside the picture.
+inline constexpr TColor InvalidColor = 0xFFFFFFFF;
 
 enum class TPenStyle { psSolid, psDot };
 
@@ -33,14 +37,18 @@ struct TBrush {
 
 struct TFont {
     QString Name;
-    // Character height in pixels.
+    // Character cell height in pixels; a negative value is the height of the
+    // characters without the cell's leading (the em), 0 the default, -11.
     int Height = 0;
 };
 
 class TCanvas {
   public:
-    // Draws into `picture`, which must outlive the canvas.
+    // Draws into `picture`, which must outlive the canvas; the picture is kept
+    // in 32-bit RGB. A null picture takes no drawing.
     explicit TCanvas(QImage& picture);
+    TCanvas(const TCanvas&) = delete;
+    TCanvas& operator=(const TCanvas&) = delete;
 
     TPen Pen;
     TBrush Brush;
@@ -50,15 +58,28 @@ class TCanvas {
     // A line from the current position to (x, y), the end pixel left out; (x, y)
     // becomes the current position.
     void LineTo(int x, int y);
+    // Outside the picture: InvalidColor, and setting does nothing.
     TColor Pixel(int x, int y) const;
     void SetPixel(int x, int y, TColor color);
     // Fills with the brush colour; Right and Bottom are not filled.
     void FillRect(const TRect& rect);
-    // The text with its top-left corner at (x, y), on the brush colour.
+    // The text in black with its cell's top-left corner at (x, y), the cell
+    // filled with the brush colour.
     void TextOut(int x, int y, const QString& text);
 
   private:
+    // The font of the last TextOut, kept while Font stays the same.
+    struct TextCell {
+        QString name;
+        int requestedHeight = 0;
+        QFont font;
+        int height = 0; // of the cell, in pixels
+        int ascent = 0; // the baseline's distance below the cell's top
+    };
+    const TextCell& CellFor(const TFont& font);
+
     QImage& picture_;
+    std::optional<TextCell> textCell_;
     int penX_ = 0;
     int penY_ = 0;
 };
