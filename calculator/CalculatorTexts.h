@@ -9,7 +9,11 @@ inline constexpr const char* DefinitionSeparator = " = ";
 inline constexpr const char* SeparatorGrouped = "[ ]";
 inline constexpr const char* SeparatorPoint = "[.]";
 inline constexpr const char* SeparatorComma = "[,]";
+// B_shrink's caption tells the window's state.
 inline constexpr const char* Shrunk = "+";
+inline constexpr const char* Expanded = "-";
+inline constexpr const char* ErrorOpeningSettings = "Error opening Quelvo.ini";
+inline constexpr const char* ErrorWritingSettings = "Error writing Quelvo.ini";
 // What leaving the decimals box makes of a text it does not take.
 inline constexpr const char* DecimalsReplacement = "10";
 

@@ -70,6 +70,7 @@ void TF_Quelvo::ConnectEvents() {
     OnActivate = Handler(this, &TF_Quelvo::FormActivate);
     Label_x->OnClick = Handler(this, &TF_Quelvo::Label_xClick);
     Label_xx->OnDblClick = Handler(this, &TF_Quelvo::Label_xxDblClick);
+    E_infix->OnKeyDown = Handler(this, &TF_Quelvo::E_infixKeyDown);
     E_infix->OnKeyPress = Handler(this, &TF_Quelvo::E_infixKeyPress);
     B_calculate->OnClick = Handler(this, &TF_Quelvo::B_calculateClick);
     LB_values->OnDblClick = Handler(this, &TF_Quelvo::LB_valuesDblClick);
@@ -83,6 +84,14 @@ void TF_Quelvo::ConnectEvents() {
     StatusPanel->OnDblClick = Handler(this, &TF_Quelvo::StatusPanelDblClick);
     CB_functions->OnClick = Handler(this, &TF_Quelvo::CB_functionsClick);
     CB_variables->OnClick = Handler(this, &TF_Quelvo::CB_variablesClick);
+    B_up->OnClick = Handler(this, &TF_Quelvo::B_upClick);
+    B_down->OnClick = Handler(this, &TF_Quelvo::B_downClick);
+    B_clear->OnClick = Handler(this, &TF_Quelvo::B_clearClick);
+    B_clearAll->OnClick = Handler(this, &TF_Quelvo::B_clearAllClick);
+    B_save->OnClick = Handler(this, &TF_Quelvo::B_saveClick);
+    B_shrink->OnClick = Handler(this, &TF_Quelvo::B_shrinkClick);
+    B_zoomUp->OnClick = Handler(this, &TF_Quelvo::B_zoomUpClick);
+    B_zoomDown->OnClick = Handler(this, &TF_Quelvo::B_zoomDownClick);
 }
 
 // The group box and the status panel take no focus themselves; the group box's

@@ -88,6 +88,21 @@ class TF_Quelvo : public gui::TForm {
     void B_calculateClick(gui::TObject* Sender);
     void E_infixKeyPress(gui::TObject* Sender, char16_t& Key);
 
+    // History of expression lines (History.cpp).
+    void B_upClick(gui::TObject* Sender);
+    void B_downClick(gui::TObject* Sender);
+    void B_clearClick(gui::TObject* Sender);
+    void B_clearAllClick(gui::TObject* Sender);
+    void E_infixKeyDown(gui::TObject* Sender, unsigned short& Key, gui::TShiftState Shift);
+
+    // Zoom and shrink (Zoom.cpp).
+    void B_zoomUpClick(gui::TObject* Sender);
+    void B_zoomDownClick(gui::TObject* Sender);
+    void B_shrinkClick(gui::TObject* Sender);
+
+    // Settings file (Settings.cpp).
+    void B_saveClick(gui::TObject* Sender);
+
   private:
     void CreateControls();
     void ApplyControlSettings();

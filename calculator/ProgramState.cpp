@@ -1,5 +1,8 @@
 #include "calculator/ProgramState.h"
 
+#include <algorithm>
+#include <iterator>
+
 TF_Quelvo* F_Quelvo = nullptr;
 double result = 0;
 // Definition order is creation order: the engine refers to the two lists.
@@ -10,6 +13,11 @@ std::unique_ptr<List2<std::int16_t>> lines = std::make_unique<List2<std::int16_t
 std::int32_t linesPos = 0;
 std::int32_t MARGIN = 0;
 char separator = ' ';
+bool zoomSaved = false;
+std::int32_t zoomLevel = 0;
+ZoomRecord zoomControlValues[zoomRecords] = {};
+std::int32_t zoomWindowWidth = 0;
+std::int32_t zoomWindowHeight = 0;
 
 void ResetProgramState() {
     inoutfix.reset();
@@ -21,4 +29,9 @@ void ResetProgramState() {
     linesPos = 0;
     MARGIN = 0;
     separator = ' ';
+    zoomSaved = false;
+    zoomLevel = 0;
+    std::fill(std::begin(zoomControlValues), std::end(zoomControlValues), ZoomRecord{});
+    zoomWindowWidth = 0;
+    zoomWindowHeight = 0;
 }

@@ -26,6 +26,23 @@ extern std::unique_ptr<List2<std::int16_t>> lines;
 extern std::int32_t linesPos;
 // Window height beyond the bottom edge of its lowest visible control; set at start-up.
 extern std::int32_t MARGIN;
+// The zoom: recorded once at the first activation, and the level in percent
+// added to every recorded size.
+struct ZoomRecord {
+    std::int32_t fontSize; // points
+    std::int32_t left;
+    std::int32_t top;
+    std::int32_t width;
+    std::int32_t height;
+};
+inline constexpr int zoomRecords = 40;
+extern bool zoomSaved;
+extern std::int32_t zoomLevel;
+// Record n belongs to the window's component number n.
+extern ZoomRecord zoomControlValues[zoomRecords];
+// The window's outer size when recorded (shrunk).
+extern std::int32_t zoomWindowWidth;
+extern std::int32_t zoomWindowHeight;
 // How results are written: ' ' grouped thousands, '.' plain, ',' decimal comma.
 extern char separator;
 

@@ -28,6 +28,12 @@ bool IsHeader(const AnsiString& line, Section& section) {
 
 } // namespace
 
+const char* HeaderText(Section section) {
+    for (const Header& header : headers)
+        if (header.section == section) return header.text;
+    return "";
+}
+
 void ReadSections(std::istream& in, const DataLineHandler& onLine) {
     Section section = Section::None;
     AnsiString line;

@@ -10,6 +10,9 @@ namespace settings {
 
 enum class Section { None, Variables, Functions, Lines, Options };
 
+// The header line that opens a section, as the writer puts it; "" for None.
+const char* HeaderText(Section section);
+
 using DataLineHandler = std::function<void(Section section, const AnsiString& line)>;
 
 // Reads every line (any length; CR LF or LF ends it, the last one may lack it).

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <limits>
 
 namespace gui {
 
@@ -33,6 +34,10 @@ char16_t TypedCharacter(const QKeyEvent& event) {
 }
 
 } // namespace
+
+TEdit::TEdit(TForm* owner, QWidget* parent) : TControl(owner, parent) {
+    setMaxLength(std::numeric_limits<int>::max());
+}
 
 void TEdit::SetText(const QString& text) {
     setText(text);

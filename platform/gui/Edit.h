@@ -1,6 +1,7 @@
 #pragma once
-// A one-line edit field. Positions count characters from 0. Setting the text
-// puts the caret at 0; the selection survives losing the focus, as on the
+// A one-line edit field without a length limit (Qt's own stops at 32767
+// characters). Positions count characters from 0. Setting the text puts the
+// caret at 0; the selection survives losing the focus, as on the
 // platform the programs were written for. OnKeyDown sees the keys that have a
 // virtual-key code here (38 up, 40 down); OnKeyPress sees each typed character
 // (13 for Enter).
@@ -13,7 +14,7 @@ namespace gui {
 
 class TEdit : public TControl<QLineEdit> {
   public:
-    using TControl::TControl;
+    explicit TEdit(TForm* owner, QWidget* parent = nullptr);
 
     QString Text() const { return text(); }
     void SetText(const QString& text);

@@ -6,15 +6,20 @@
 #include "platform/gui/Edit.h"
 #include "platform/gui/ListBox.h"
 #include "platform/rtl/FormatSettings.h"
+#include "settings/FileReplacement.h"
 
 #include <QDir>
+#include <QFile>
 #include <QLineEdit>
 
 namespace {
 void ResetGlobals() {
     ResetProgramState();
     rtl::FormatSettings = rtl::TFormatSettings{};
+    settings::ResetFileCalls();
 }
+
+const QString inifile = QString::fromLatin1(INIFILE);
 } // namespace
 
 void QuelvoTest::init() {
@@ -27,9 +32,30 @@ void QuelvoTest::init() {
     gui::SetErrorBoxHook([this](const QString& text) { errorBoxes << text; });
     gui::SetShowMessageHook([this](const QString& text) { messages << text; });
     ResetGlobals();
+    OpenWindow();
+}
+
+void QuelvoTest::OpenWindow() {
     window_ = std::make_unique<TF_Quelvo>();
     window_->show();
     QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+}
+
+void QuelvoTest::StartAgain() {
+    window_.reset();
+    ResetGlobals();
+    OpenWindow();
+}
+
+void QuelvoTest::WriteInifile(const QByteArray& bytes) {
+    QFile file(inifile);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+QByteArray QuelvoTest::InifileBytes() {
+    QFile file(inifile);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 void QuelvoTest::cleanup() {

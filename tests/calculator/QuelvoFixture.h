@@ -1,10 +1,13 @@
 #pragma once
 // What every window test stands on: a temporary working folder as the current
 // directory, the error box and ShowMessage captured, every program global at its
-// start value, and a new main window, shown and activated (so its start-up work
-// has run). init() and cleanup() put all of it back.
+// start value, the settings file's system calls the real ones, and a new main
+// window, shown and activated (so its start-up work has run). init() and
+// cleanup() put all of it back.
 #include "calculator/MainWindow.h"
+#include "engine/List2.h"
 #include "platform/gui/Application.h"
+#include "platform/gui/TextConversion.h"
 
 #include <QObject>
 #include <QStringList>
@@ -23,6 +26,14 @@ class QuelvoTest : public QObject {
 
   protected:
     TF_Quelvo& Window() const { return *window_; }
+
+    // Ends the program and starts it again in the same folder: a new window
+    // over new lists, its start-up reading what Quelvo.ini holds then.
+    void StartAgain();
+    // Quelvo.ini in the working folder: written whole, or read whole ("" when
+    // missing).
+    static void WriteInifile(const QByteArray& bytes);
+    static QByteArray InifileBytes();
 
     // Replaces the input line by `line`, typed key by key.
     void TypeLine(const QString& line);
@@ -45,10 +56,26 @@ class QuelvoTest : public QObject {
     void cleanup();
 
   private:
+    void OpenWindow();
+
     std::unique_ptr<QTemporaryDir> workFolder_;
     QString previousFolder_;
     std::unique_ptr<TF_Quelvo> window_;
 };
+
+// Every node of a list in order, each as `entry` shows the current node.
+template <class T, class Entry> QStringList Entries(List2<T>& list, Entry entry) {
+    QStringList all;
+    for (int position = 0;; ++position) {
+        list.GoTo(position);
+        if (!list.HasCurrent()) return all;
+        all << entry(list);
+    }
+}
+
+template <class T> QStringList Names(List2<T>& list) {
+    return Entries(list, [](const List2<T>& l) { return gui::ToUnicode(l.GetName()); });
+}
 
 // The application object is the program's own, so an exception that escapes a
 // handler reaches the (captured) error box as in the program.

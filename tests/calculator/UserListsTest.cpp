@@ -17,21 +17,13 @@
 namespace {
 // Every function in list order, as "name=body".
 QStringList Functions() {
-    QStringList all;
-    for (int position = 0;; ++position) {
-        userFunc->GoTo(position);
-        if (!userFunc->HasCurrent()) return all;
-        all << QString::fromStdString(userFunc->GetName() + "=" + userFunc->GetValue());
-    }
+    return Entries(*userFunc, [](const List2<AnsiString>& list) {
+        return QString::fromStdString(list.GetName() + "=" + list.GetValue());
+    });
 }
 
 QStringList Variables() {
-    QStringList all;
-    for (int position = 0;; ++position) {
-        userVar->GoTo(position);
-        if (!userVar->HasCurrent()) return all;
-        all << QString::fromStdString(userVar->GetName());
-    }
+    return Names(*userVar);
 }
 } // namespace
 

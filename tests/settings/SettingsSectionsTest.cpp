@@ -77,3 +77,12 @@ TEST(SettingsSections, MissingFileIsNotOpened) {
         "no-such-folder/Quelvo.ini", [&](Section, const AnsiString&) { called = true; }));
     EXPECT_FALSE(called);
 }
+
+TEST(SettingsSections, HeaderTextIsWhatTheReaderTakesAsHeader) {
+    for (const Section section :
+         {Section::Variables, Section::Functions, Section::Lines, Section::Options}) {
+        const auto seen = Read(settings::HeaderText(section) + std::string("\r\nx\r\n"));
+        EXPECT_EQ(seen, (std::vector<std::pair<Section, AnsiString>>{{section, "x"}}));
+    }
+    EXPECT_STREQ(settings::HeaderText(Section::None), "");
+}

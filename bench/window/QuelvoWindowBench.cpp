@@ -1,0 +1,65 @@
+// Quelvo's window with a settings file of 10 000 entries in each list, on the
+// offscreen platform: the whole start-up (window, reading, both list boxes
+// filled, the history's new line) and a click on Save.
+#include "bench/SettingsData.h"
+#include "calculator/MainWindow.h"
+#include "calculator/ProgramState.h"
+#include "platform/gui/Application.h"
+#include "platform/gui/Button.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <QTest>
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+namespace {
+
+std::unique_ptr<TF_Quelvo> StartQuelvo() {
+    ResetProgramState();
+    auto window = std::make_unique<TF_Quelvo>();
+    window->show();
+    if (!QTest::qWaitForWindowActive(window.get())) return nullptr;
+    return window;
+}
+
+void StartUpWithTenThousandEach(benchmark::State& state) {
+    for (auto _ : state) {
+        std::unique_ptr<TF_Quelvo> window = StartQuelvo();
+        if (window == nullptr || linesPos != settingsEntries + 1)
+            state.SkipWithError("start-up did not read the file");
+        state.PauseTiming();
+        window.reset();
+        state.ResumeTiming();
+    }
+}
+
+void SaveWithTenThousandEach(benchmark::State& state) {
+    const std::unique_ptr<TF_Quelvo> window = StartQuelvo();
+    for (auto _ : state)
+        QTest::mouseClick(window->B_save, Qt::LeftButton);
+}
+
+} // namespace
+
+BENCHMARK(StartUpWithTenThousandEach)->Unit(benchmark::kMillisecond);
+BENCHMARK(SaveWithTenThousandEach)->Unit(benchmark::kMillisecond);
+
+// The window needs the application object; the work happens in a temporary
+// folder that holds the settings file.
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    gui::TApplication application(argc, argv);
+    QTemporaryDir folder;
+    if (!folder.isValid() || !QDir::setCurrent(folder.path())) return 1;
+    {
+        SettingsContents data;
+        FillSettings(data);
+        if (!SaveSettings(data, INIFILE)) return 1;
+    }
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,8 @@
+#pragma once
+// The settings file as the window uses it: Save writes it (B_saveClick), the
+// start-up reads it.
+
+// Reads INIFILE into userVar, userFunc and the history, applying each zoom
+// level as it is read; false, with nothing read, when the file cannot be
+// opened. Raises EConvertError for a zoom value that is not an integer.
+bool ReadInifile();
