@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <limits>
 
 namespace gui {
 
@@ -33,6 +34,14 @@ char16_t TypedCharacter(const QKeyEvent& event) {
 }
 
 } // namespace
+
+void LiftLengthLimit(QLineEdit& edit) {
+    edit.setMaxLength(std::numeric_limits<int>::max());
+}
+
+TEdit::TEdit(TForm* owner, QWidget* parent) : TControl(owner, parent) {
+    LiftLengthLimit(*this);
+}
 
 void TEdit::SetText(const QString& text) {
     setText(text);

@@ -1,5 +1,6 @@
 #pragma once
-// A one-line edit field. Positions count characters from 0. Setting the text
+// A one-line edit field that holds text of any length. Positions count
+// characters from 0. Setting the text
 // puts the caret at 0; the selection survives losing the focus, as on the
 // platform the programs were written for. OnKeyDown sees the keys that have a
 // virtual-key code here (38 up, 40 down); OnKeyPress sees each typed character
@@ -11,9 +12,13 @@
 
 namespace gui {
 
+// Qt cuts a line edit's text at 32767 characters unless told otherwise; the
+// edit fields of the platform the programs were written for take any length.
+void LiftLengthLimit(QLineEdit& edit);
+
 class TEdit : public TControl<QLineEdit> {
   public:
-    using TControl::TControl;
+    explicit TEdit(TForm* owner, QWidget* parent = nullptr);
 
     QString Text() const { return text(); }
     void SetText(const QString& text);
