@@ -10,6 +10,8 @@
 #include "platform/gui/TextConversion.h"
 #include "platform/rtl/FloatFormat.h"
 
+#include <QStringList>
+
 #include <algorithm>
 
 namespace {
@@ -52,6 +54,19 @@ AnsiString InsertedAt(AnsiString text, std::size_t at, const AnsiString& s) {
     return text.insert(std::min(at, text.size()), s);
 }
 
+// Fills the box with the rows that `walk` collects, in one batch. A walk that
+// an error ends leaves the rows before it in the box.
+template <class Walk> void Refill(gui::TListBox& box, Walk walk) {
+    QStringList rows;
+    try {
+        walk(rows);
+    } catch (...) {
+        box.SetRows(rows);
+        throw;
+    }
+    box.SetRows(rows);
+}
+
 void PutCaret(gui::TEdit& edit, std::size_t position) {
     edit.SetFocus();
     edit.SetSelStart(static_cast<int>(position));
@@ -60,31 +75,31 @@ void PutCaret(gui::TEdit& edit, std::size_t position) {
 } // namespace
 
 void FillinUserVar() {
-    gui::TListBox& box = *F_Quelvo->LB_values;
     const bool showValues = F_Quelvo->CB_variables->Checked();
-    box.Clear();
-    for (int position = 0;; ++position) {
-        userVar->GoTo(position);
-        if (!userVar->HasCurrent()) break;
-        AnsiString row = userVar->GetName();
-        if (showValues)
-            row +=
-                texts::DefinitionSeparator + rtl::FormatFloat(variablePattern, userVar->GetValue());
-        box.Add(gui::ToUnicode(row));
-    }
+    Refill(*F_Quelvo->LB_values, [&](QStringList& rows) {
+        for (int position = 0;; ++position) {
+            userVar->GoTo(position);
+            if (!userVar->HasCurrent()) return;
+            AnsiString row = userVar->GetName();
+            if (showValues)
+                row += texts::DefinitionSeparator +
+                       rtl::FormatFloat(variablePattern, userVar->GetValue());
+            rows << gui::ToUnicode(row);
+        }
+    });
 }
 
 void FillinUserFunc() {
-    gui::TListBox& box = *F_Quelvo->LB_functions;
     const TCheckBoxState state = F_Quelvo->CB_functions->State();
-    box.Clear();
-    for (int position = 0;; ++position) {
-        userFunc->GoTo(position);
-        if (!userFunc->HasCurrent()) break;
-        if (state != TCheckBoxState::cbGrayed && IsHidden(userFunc->GetName())) continue;
-        box.Add(gui::ToUnicode(state == TCheckBoxState::cbChecked ? CurrentDefinition()
-                                                                  : userFunc->GetName()));
-    }
+    Refill(*F_Quelvo->LB_functions, [&](QStringList& rows) {
+        for (int position = 0;; ++position) {
+            userFunc->GoTo(position);
+            if (!userFunc->HasCurrent()) return;
+            if (state != TCheckBoxState::cbGrayed && IsHidden(userFunc->GetName())) continue;
+            rows << gui::ToUnicode(state == TCheckBoxState::cbChecked ? CurrentDefinition()
+                                                                      : userFunc->GetName());
+        }
+    });
 }
 
 void InsertText(const AnsiString& s) {

@@ -42,13 +42,11 @@ bool InToPostfix::IsFunction(const AnsiString& w) const {
     return builtin::FunctionIndex(w) != builtin::functionCount;
 }
 
-// The first entry in list order decides; the cursor stays on it.
+// The first entry in list order whose function name is w decides; the cursor
+// stays on it. The list keeps an index by function name, so this costs the
+// same however many functions there are.
 bool InToPostfix::IsUserFunction(const AnsiString& w) {
-    for (std::int32_t i = 0;; ++i) {
-        funcList.GoTo(i);
-        if (!funcList.HasCurrent()) return false;
-        if (NameOfHead(funcList.GetName()) == w) return true;
-    }
+    return funcList.FindBy(NameOfHead, w);
 }
 
 AnsiString InToPostfix::FunctionName(const AnsiString& head) const {

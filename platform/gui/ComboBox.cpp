@@ -1,5 +1,7 @@
 #include "platform/gui/ComboBox.h"
 
+#include "platform/gui/Edit.h"
+
 #include <QFocusEvent>
 #include <QScopedValueRollback>
 
@@ -7,6 +9,7 @@ namespace gui {
 
 TComboBox::TComboBox(TForm* owner, QWidget* parent) : TControl(owner, parent) {
     setEditable(true);
+    LiftLengthLimit(*lineEdit());
     // The typed text stays as typed: no completion, no new items.
     setCompleter(nullptr);
     setInsertPolicy(QComboBox::NoInsert);

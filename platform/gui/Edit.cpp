@@ -35,8 +35,12 @@ char16_t TypedCharacter(const QKeyEvent& event) {
 
 } // namespace
 
+void LiftLengthLimit(QLineEdit& edit) {
+    edit.setMaxLength(std::numeric_limits<int>::max());
+}
+
 TEdit::TEdit(TForm* owner, QWidget* parent) : TControl(owner, parent) {
-    setMaxLength(std::numeric_limits<int>::max());
+    LiftLengthLimit(*this);
 }
 
 void TEdit::SetText(const QString& text) {

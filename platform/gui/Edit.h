@@ -1,7 +1,7 @@
 #pragma once
-// A one-line edit field without a length limit (Qt's own stops at 32767
-// characters). Positions count characters from 0. Setting the text puts the
-// caret at 0; the selection survives losing the focus, as on the
+// A one-line edit field that holds text of any length (Qt's own stops at
+// 32767 characters). Positions count characters from 0. Setting the text
+// puts the caret at 0; the selection survives losing the focus, as on the
 // platform the programs were written for. OnKeyDown sees the keys that have a
 // virtual-key code here (38 up, 40 down); OnKeyPress sees each typed character
 // (13 for Enter).
@@ -11,6 +11,10 @@
 #include <QLineEdit>
 
 namespace gui {
+
+// Qt cuts a line edit's text at 32767 characters unless told otherwise; the
+// edit fields of the platform the programs were written for take any length.
+void LiftLengthLimit(QLineEdit& edit);
 
 class TEdit : public TControl<QLineEdit> {
   public:

@@ -1,19 +1,42 @@
 #include "platform/gui/ListBox.h"
 
 #include <QKeyEvent>
+#include <QStyledItemDelegate>
 
 namespace gui {
+
+// Every row the box's row height, and width 0: rows never widen the box into
+// horizontal scrolling.
+class TListBox::RowDelegate : public QStyledItemDelegate {
+  public:
+    explicit RowDelegate(TListBox& box) : QStyledItemDelegate(&box), box_(box) {}
+
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        if (box_.itemHeight_ > 0) return QSize(0, box_.itemHeight_);
+        return QStyledItemDelegate::sizeHint(option, index);
+    }
+
+  private:
+    const TListBox& box_;
+};
 
 TListBox::TListBox(TForm* owner, QWidget* parent) : TControl(owner, parent) {
     setSelectionMode(QAbstractItemView::SingleSelection);
     setUniformItemSizes(true);
+    setItemDelegate(new RowDelegate(*this));
     connect(this, &QListWidget::itemClicked, this, [this] { Fire(OnClick, this); });
 }
 
-void TListBox::Add(const QString& row) {
-    auto* item = new QListWidgetItem(row, this);
-    // Width 0: rows never widen the box into horizontal scrolling.
-    if (itemHeight_ > 0) item->setSizeHint(QSize(0, itemHeight_));
+void TListBox::SetRows(const QStringList& rows) {
+    setUpdatesEnabled(false);
+    clear();
+    addItems(rows);
+    setUpdatesEnabled(true);
+}
+
+void TListBox::SetItemHeight(int pixels) {
+    itemHeight_ = pixels;
+    scheduleDelayedItemsLayout();
 }
 
 QString TListBox::Row(int index) const {

@@ -6,6 +6,7 @@
 #include "platform/gui/Events.h"
 
 #include <QListWidget>
+#include <QStringList>
 
 namespace gui {
 
@@ -13,8 +14,9 @@ class TListBox : public TControl<QListWidget> {
   public:
     explicit TListBox(TForm* owner, QWidget* parent = nullptr);
 
-    void Clear() { clear(); }
-    void Add(const QString& row);
+    // Replaces every row by `rows` in one batch, without painting in between;
+    // no row is selected afterwards.
+    void SetRows(const QStringList& rows);
     int Count() const { return count(); }
     QString Row(int index) const;
 
@@ -22,7 +24,7 @@ class TListBox : public TControl<QListWidget> {
     void SetItemIndex(int index);
 
     // Height of every row in pixels; 0 lets the font decide.
-    void SetItemHeight(int pixels) { itemHeight_ = pixels; }
+    void SetItemHeight(int pixels);
 
     TNotifyEvent OnClick;
     TNotifyEvent OnDblClick;
@@ -32,6 +34,7 @@ class TListBox : public TControl<QListWidget> {
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
   private:
+    class RowDelegate;
     int itemHeight_ = 0;
 };
 

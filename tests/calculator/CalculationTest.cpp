@@ -11,6 +11,9 @@
 #include "platform/gui/RadioButton.h"
 #include "platform/gui/TextConversion.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
+
 #include <cmath>
 
 class CalculationTest : public QuelvoTest {
@@ -28,6 +31,7 @@ class CalculationTest : public QuelvoTest {
     void angleModes_data();
     void angleModes();
     void linePaddedWithBlanksCalculates();
+    void pastedLongLineIsCalculatedWhole();
     void blankLineChangesNothing();
     void definitionRefillsTheFunctionsOnly();
     void assignmentShowsTheValueAndRefillsTheVariables();
@@ -76,6 +80,20 @@ void CalculationTest::linePaddedWithBlanksCalculates() {
     QCOMPARE(Window().E_infix->Text(), QStringLiteral("  2+3  "));
     QCOMPARE(Result(), QStringLiteral("5"));
     QCOMPARE(result, 5.0);
+}
+
+// Mended: the line kept only its first 32767 characters, so this sum of 50001
+// ones showed 16384.
+void CalculationTest::pastedLongLineIsCalculatedWhole() {
+    QString line = QStringLiteral("1");
+    for (int one = 1; one < 50001; ++one)
+        line += QStringLiteral("+1");
+    QGuiApplication::clipboard()->setText(line);
+    TypeLine(QString());
+    QTest::keyClick(Window().E_infix, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(Window().E_infix->Text().size(), 100001);
+    QTest::keyClick(Window().E_infix, Qt::Key_Return);
+    QCOMPARE(Result(), QStringLiteral("50 001"));
 }
 
 // Blanks and tabs only: the focus moves to the line, nothing else happens.

@@ -13,6 +13,7 @@
 
 #include <cmath>
 #include <limits>
+#include <string>
 
 namespace {
 // Every function in list order, as "name=body".
@@ -54,6 +55,7 @@ class UserListsTest : public QuelvoTest {
     void functionRowsInEveryState_data();
     void functionRowsInEveryState();
     void variableRowsWithAndWithoutValues();
+    void rowsStandFifteenPixelsApart();
     void variableThatIsNotANumberEndsTheRefill();
     void removeTakesTheFunctionOfTheRow();
     void removeTakesBothSelections();
@@ -62,6 +64,7 @@ class UserListsTest : public QuelvoTest {
     void clickWithoutFunctionShowsOnlyTheEquals();
     void changeLoadsAHiddenFunctionWhileGrayed();
     void changeWithoutSelectionDoesNothing();
+    void changeAndEnterKeepALongDefinitionWhole();
     void insertVariable_data();
     void insertVariable();
     void insertFunctionPlacesTheCaret_data();
@@ -92,6 +95,17 @@ void UserListsTest::variableRowsWithAndWithoutValues() {
     QCOMPARE(Rows(Window().LB_values), (QStringList{"a = 2.5", "b = 0.3333333333", "c = 12"}));
     QTest::mouseClick(Window().CB_variables, Qt::LeftButton);
     QCOMPARE(Rows(Window().LB_values), (QStringList{"a", "b", "c"}));
+}
+
+void UserListsTest::rowsStandFifteenPixelsApart() {
+    AddFunctions();
+    AddVariables();
+    for (const gui::TListBox* box : {Window().LB_functions, Window().LB_values}) {
+        const QRect first = box->visualItemRect(box->item(0));
+        const QRect second = box->visualItemRect(box->item(1));
+        QCOMPARE(first.height(), 15);
+        QCOMPARE(second.top() - first.top(), 15);
+    }
 }
 
 void UserListsTest::variableThatIsNotANumberEndsTheRefill() {
@@ -169,6 +183,23 @@ void UserListsTest::changeWithoutSelectionDoesNothing() {
     QTest::mouseClick(Window().B_rename, Qt::LeftButton);
     QCOMPARE(Line().Text(), QStringLiteral("1+2"));
     QVERIFY(!Line().hasFocus());
+}
+
+// Mended: the input line cut the definition at 32767 characters, so Enter
+// stored a function with a truncated body.
+void UserListsTest::changeAndEnterKeepALongDefinitionWhole() {
+    std::string body = "x";
+    for (int one = 0; one < 20000; ++one)
+        body += "+1";
+    userFunc->Append("f(x)", body);
+    FillinUserFunc();
+    ClickRow(Window().LB_functions, 0);
+    QTest::mouseClick(Window().B_rename, Qt::LeftButton);
+    QCOMPARE(Line().Text().size(), static_cast<int>(body.size()) + 7);
+    QTest::keyClick(&Line(), Qt::Key_Return);
+    QCOMPARE(Functions(), QStringList{QString::fromStdString("f(x)=" + body)});
+    Calculate(QStringLiteral("f(1)"));
+    QCOMPARE(Window().E_result->Text(), QStringLiteral("20 001"));
 }
 
 void UserListsTest::insertVariable_data() {

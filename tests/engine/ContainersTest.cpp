@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -183,4 +184,107 @@ TEST(List2, RemoveWithoutCurrentNodeDoesNothing) {
     list.GoTo(5);
     list.Remove();
     EXPECT_EQ(Names(list), (std::vector<std::string>{"a"}));
+}
+
+// GoTo goes on from where it last arrived; these scripts move that position
+// around and change the list under it, and every GoTo must still land where a
+// walk from the first node would.
+TEST(List2, GoToLandsRightWhateverCameBefore) {
+    enum class Op { GoTo, RemoveAt, FindAndRemove, Append, RemoveAll };
+    struct Step {
+        Op op;
+        int position;
+        const char* name;
+    };
+    struct Script {
+        const char* why;
+        std::vector<Step> steps;
+    };
+    const Script scripts[] = {
+        {"forwards, then back, then on past the end",
+         {{Op::GoTo, 4, ""},
+          {Op::GoTo, 1, ""},
+          {Op::GoTo, 2, ""},
+          {Op::GoTo, 5, ""},
+          {Op::GoTo, 6, ""},
+          {Op::GoTo, 0, ""},
+          {Op::GoTo, 5, ""}}},
+        {"backwards one by one",
+         {{Op::GoTo, 5, ""},
+          {Op::GoTo, 4, ""},
+          {Op::GoTo, 3, ""},
+          {Op::GoTo, 2, ""},
+          {Op::GoTo, 1, ""},
+          {Op::GoTo, 0, ""}}},
+        {"a node before the last position goes",
+         {{Op::GoTo, 4, ""}, {Op::FindAndRemove, 0, "b"}, {Op::GoTo, 3, ""}, {Op::GoTo, 4, ""}}},
+        {"the node at the last position goes",
+         {{Op::RemoveAt, 2, ""},
+          {Op::GoTo, 2, ""},
+          {Op::GoTo, 1, ""},
+          {Op::RemoveAt, 1, ""},
+          {Op::GoTo, 1, ""}}},
+        {"a node after the last position goes",
+         {{Op::GoTo, 1, ""}, {Op::FindAndRemove, 0, "e"}, {Op::GoTo, 4, ""}, {Op::GoTo, 5, ""}}},
+        {"the first and the last node go while remembered",
+         {{Op::RemoveAt, 0, ""},
+          {Op::GoTo, 0, ""},
+          {Op::RemoveAt, 4, ""},
+          {Op::GoTo, 3, ""},
+          {Op::Append, 0, "g"},
+          {Op::GoTo, 4, ""}}},
+        {"removing from the front, as emptying does",
+         {{Op::RemoveAt, 0, ""},
+          {Op::RemoveAt, 0, ""},
+          {Op::RemoveAt, 0, ""},
+          {Op::GoTo, 2, ""},
+          {Op::GoTo, 0, ""}}},
+        {"a negative position in between",
+         {{Op::GoTo, 3, ""}, {Op::GoTo, -1, ""}, {Op::GoTo, 3, ""}, {Op::GoTo, 4, ""}}},
+        {"emptying forgets every position",
+         {{Op::GoTo, 3, ""},
+          {Op::RemoveAll, 0, ""},
+          {Op::GoTo, 0, ""},
+          {Op::Append, 0, "x"},
+          {Op::Append, 0, "y"},
+          {Op::GoTo, 1, ""},
+          {Op::GoTo, 0, ""},
+          {Op::GoTo, 3, ""}}},
+    };
+    for (const Script& script : scripts) {
+        List2<double> list;
+        std::vector<std::string> model = {"a", "b", "c", "d", "e", "f"};
+        for (const std::string& name : model)
+            list.Append(name, 0);
+        for (const Step& step : script.steps) {
+            const bool inModel =
+                step.position >= 0 && step.position < static_cast<int>(model.size());
+            switch (step.op) {
+            case Op::GoTo:
+                list.GoTo(step.position);
+                EXPECT_EQ(list.GetName(), inModel ? model[step.position] : "")
+                    << script.why << ", GoTo " << step.position;
+                break;
+            case Op::RemoveAt:
+                list.GoTo(step.position);
+                list.Remove();
+                model.erase(model.begin() + step.position);
+                break;
+            case Op::FindAndRemove:
+                list.Find(step.name);
+                list.Remove();
+                model.erase(std::find(model.begin(), model.end(), step.name));
+                break;
+            case Op::Append:
+                list.Append(step.name, 0);
+                model.push_back(step.name);
+                break;
+            case Op::RemoveAll:
+                list.RemoveAll();
+                model.clear();
+                break;
+            }
+        }
+        EXPECT_EQ(Names(list), model) << script.why;
+    }
 }

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <vector>
 
 namespace {
 
@@ -89,6 +90,133 @@ TEST_F(NameTests, UserFunctionMatchesTheFirstEntryByName) {
     for (const char* word : {"#f", "#g", "F", "f(x)", "x"}) {
         EXPECT_FALSE(InToPostfixTestSeam::IsUserFunction(engine, word)) << word;
         EXPECT_FALSE(funcs.HasCurrent()) << word;
+    }
+}
+
+// Both name tests answer from indexes that the list keeps; each script builds
+// them first, then changes the list, so every lookup shows whether the change
+// reached them. A lookup names the value of the entry the cursor must stay on,
+// or none.
+TEST_F(NameTests, LookupsFollowEveryChangeOfTheList) {
+    enum class Op { Append, RenameAt, RemoveAt, RemoveAll, Define };
+    struct Step {
+        Op op;
+        int position;
+        const char* name; // for Define the whole line
+        const char* value;
+    };
+    enum class By { FunctionName, Head };
+    struct Lookup {
+        By by;
+        const char* word;
+        const char* found;
+    };
+    struct Script {
+        const char* why;
+        std::vector<Step> steps;
+        std::vector<Lookup> lookups;
+    };
+    const Script scripts[] = {
+        {"the first entry in list order wins, hidden or not",
+         {{Op::Append, 0, "#f(x)", "1"},
+          {Op::Append, 0, "f(x,y)", "2"},
+          {Op::Append, 0, "f(x)", "3"}},
+         {{By::FunctionName, "f", "1"},
+          {By::FunctionName, "#f", nullptr},
+          {By::Head, "f(x)", "3"},
+          {By::Head, "f(x) ", nullptr}, // exact: no blank ignored
+          {By::Head, "F(x)", nullptr}}},
+        {"renaming in place keeps the entry's place",
+         {{Op::Append, 0, "f(x)", "1"},
+          {Op::Append, 0, "g(x)", "2"},
+          {Op::Append, 0, "f(x,y)", "3"},
+          {Op::RenameAt, 0, "h(x)", "4"}},
+         {{By::FunctionName, "f", "3"},
+          {By::FunctionName, "h", "4"},
+          {By::Head, "f(x)", nullptr},
+          {By::Head, "h(x)", "4"}}},
+        {"a new head with the same function name stays the first match",
+         {{Op::Append, 0, "f(x)", "1"},
+          {Op::Append, 0, "f(x,y)", "2"},
+          {Op::RenameAt, 0, "#f(x,y,z)", "3"}},
+         {{By::FunctionName, "f", "3"},
+          {By::Head, "f(x)", nullptr},
+          {By::Head, "f(x,y)", "2"},
+          {By::Head, "#f(x,y,z)", "3"}}},
+        {"renaming an earlier entry makes it the first match",
+         {{Op::Append, 0, "g(x)", "1"},
+          {Op::Append, 0, "f(x)", "2"},
+          {Op::RenameAt, 0, "f(x,y)", "3"}},
+         {{By::FunctionName, "f", "3"}, {By::FunctionName, "g", nullptr}}},
+        {"removing the first match uncovers the next",
+         {{Op::Append, 0, "f(x)", "1"}, {Op::Append, 0, "f(x)", "2"}, {Op::RemoveAt, 0, "", ""}},
+         {{By::FunctionName, "f", "2"}, {By::Head, "f(x)", "2"}}},
+        {"removing a later duplicate keeps the first",
+         {{Op::Append, 0, "f(x)", "1"},
+          {Op::Append, 0, "f(x)", "2"},
+          {Op::RemoveAt, 1, "", ""},
+          {Op::Append, 0, "f(x)", "3"}},
+         {{By::FunctionName, "f", "1"}, {By::Head, "f(x)", "1"}}},
+        {"removing the only entry of a name",
+         {{Op::Append, 0, "f(x)", "1"}, {Op::Append, 0, "g(x)", "2"}, {Op::RemoveAt, 1, "", ""}},
+         {{By::FunctionName, "g", nullptr},
+          {By::Head, "g(x)", nullptr},
+          {By::FunctionName, "f", "1"}}},
+        {"after emptying only what comes later is found",
+         {{Op::Append, 0, "f(x)", "1"},
+          {Op::Append, 0, "g(x)", "2"},
+          {Op::RemoveAll, 0, "", ""},
+          {Op::Append, 0, "g(x,y)", "3"}},
+         {{By::FunctionName, "f", nullptr},
+          {By::FunctionName, "g", "3"},
+          {By::Head, "g(x)", nullptr}}},
+        {"a redefinition overwrites its entry in place",
+         {{Op::Define, 0, "f(x) = 1", ""},
+          {Op::Define, 0, "f(x,y) = 2", ""},
+          {Op::Define, 0, "f (x) = 3", ""}},
+         {{By::FunctionName, "f", "3"}, {By::Head, "f(x,y)", "2"}}},
+        {"a definition after a removal appends anew",
+         {{Op::Define, 0, "f(x) = 1", ""},
+          {Op::Define, 0, "g(x) = 2", ""},
+          {Op::RemoveAt, 0, "", ""},
+          {Op::Define, 0, "f(x) = 3", ""}},
+         {{By::FunctionName, "f", "3"}, {By::Head, "f(x)", "3"}}},
+    };
+    for (const Script& script : scripts) {
+        funcs.RemoveAll();
+        InToPostfixTestSeam::IsUserFunction(engine, "f");
+        funcs.Find("f(x)");
+        for (const Step& step : script.steps) {
+            switch (step.op) {
+            case Op::Append:
+                funcs.Append(step.name, step.value);
+                break;
+            case Op::RenameAt:
+                funcs.GoTo(step.position);
+                funcs.Rename(step.name, step.value);
+                break;
+            case Op::RemoveAt:
+                funcs.GoTo(step.position);
+                funcs.Remove();
+                break;
+            case Op::RemoveAll:
+                funcs.RemoveAll();
+                break;
+            case Op::Define:
+                engine.ToPostfix(step.name);
+                break;
+            }
+        }
+        for (const Lookup& lookup : script.lookups) {
+            const bool found = lookup.by == By::FunctionName
+                                   ? InToPostfixTestSeam::IsUserFunction(engine, lookup.word)
+                                   : funcs.Find(lookup.word);
+            EXPECT_EQ(found, lookup.found != nullptr) << script.why << ": " << lookup.word;
+            EXPECT_EQ(funcs.HasCurrent(), found) << script.why << ": " << lookup.word;
+            if (lookup.found != nullptr) {
+                EXPECT_EQ(funcs.GetValue(), lookup.found) << script.why << ": " << lookup.word;
+            }
+        }
     }
 }
 

@@ -4,7 +4,6 @@
 #include "bench/SettingsData.h"
 #include "calculator/MainWindow.h"
 #include "calculator/ProgramState.h"
-#include "platform/gui/Application.h"
 #include "platform/gui/Button.h"
 
 #include <QDir>
@@ -12,11 +11,26 @@
 #include <QTest>
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
 #include <memory>
 
 namespace {
 
+// A folder holding a settings file of 10 000 entries in each list, made once.
+const QTemporaryDir& SettingsFolder() {
+    static const QTemporaryDir folder = [] {
+        QTemporaryDir made;
+        SettingsContents data;
+        FillSettings(data);
+        if (!made.isValid() || !QDir::setCurrent(made.path()) || !SaveSettings(data, INIFILE))
+            std::abort();
+        return made;
+    }();
+    return folder;
+}
+
 std::unique_ptr<TF_Quelvo> StartQuelvo() {
+    QDir::setCurrent(SettingsFolder().path());
     ResetProgramState();
     auto window = std::make_unique<TF_Quelvo>();
     window->show();
@@ -45,21 +59,3 @@ void SaveWithTenThousandEach(benchmark::State& state) {
 
 BENCHMARK(StartUpWithTenThousandEach)->Unit(benchmark::kMillisecond);
 BENCHMARK(SaveWithTenThousandEach)->Unit(benchmark::kMillisecond);
-
-// The window needs the application object; the work happens in a temporary
-// folder that holds the settings file.
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    gui::TApplication application(argc, argv);
-    QTemporaryDir folder;
-    if (!folder.isValid() || !QDir::setCurrent(folder.path())) return 1;
-    {
-        SettingsContents data;
-        FillSettings(data);
-        if (!SaveSettings(data, INIFILE)) return 1;
-    }
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
