@@ -28,6 +28,8 @@ const TCanvas::TextCell& TCanvas::CellFor(const TFont& font) {
     if (textCell_ && textCell_->name == font.Name && textCell_->requestedHeight == font.Height)
         return *textCell_;
     QFont face(InstalledFamily(font.Name));
+    // Small labels stay crisp and black, as on a plain bitmap canvas.
+    face.setStyleStrategy(QFont::NoAntialias);
     face.setPixelSize(referenceSize);
     const QFontMetricsF reference(face);
     const double ascentPerEm = reference.ascent() / referenceSize;
