@@ -2,12 +2,10 @@
 
 #include "calculator/ProgramState.h"
 #include "platform/gui/ComboBox.h"
-#include "platform/gui/Dialogs.h"
 #include "platform/gui/Edit.h"
 #include "platform/gui/ListBox.h"
 #include "platform/rtl/FormatSettings.h"
 
-#include <QDir>
 #include <QLineEdit>
 
 namespace {
@@ -18,14 +16,9 @@ void ResetGlobals() {
 } // namespace
 
 void QuelvoTest::init() {
-    workFolder_ = std::make_unique<QTemporaryDir>();
-    QVERIFY(workFolder_->isValid());
-    previousFolder_ = QDir::currentPath();
-    QVERIFY(QDir::setCurrent(workFolder_->path()));
-    errorBoxes.clear();
-    messages.clear();
-    gui::SetErrorBoxHook([this](const QString& text) { errorBoxes << text; });
-    gui::SetShowMessageHook([this](const QString& text) { messages << text; });
+    workFolder_ = std::make_unique<testsupport::WorkFolder>();
+    QVERIFY(workFolder_->Entered());
+    boxes_ = std::make_unique<testsupport::CapturedBoxes>(errorBoxes, messages);
     ResetGlobals();
     window_ = std::make_unique<TF_Quelvo>();
     window_->show();
@@ -34,9 +27,7 @@ void QuelvoTest::init() {
 
 void QuelvoTest::cleanup() {
     window_.reset();
-    gui::SetErrorBoxHook({});
-    gui::SetShowMessageHook({});
-    QDir::setCurrent(previousFolder_);
+    boxes_.reset();
     workFolder_.reset();
     ResetGlobals();
 }

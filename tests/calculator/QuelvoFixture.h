@@ -5,10 +5,10 @@
 // has run). init() and cleanup() put all of it back.
 #include "calculator/MainWindow.h"
 #include "platform/gui/Application.h"
+#include "tests/support/WindowTestSupport.h"
 
 #include <QObject>
 #include <QStringList>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
@@ -45,8 +45,8 @@ class QuelvoTest : public QObject {
     void cleanup();
 
   private:
-    std::unique_ptr<QTemporaryDir> workFolder_;
-    QString previousFolder_;
+    std::unique_ptr<testsupport::WorkFolder> workFolder_;
+    std::unique_ptr<testsupport::CapturedBoxes> boxes_;
     std::unique_ptr<TF_Quelvo> window_;
 };
 

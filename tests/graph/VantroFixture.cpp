@@ -3,13 +3,11 @@
 #include "graph/ProgramState.h"
 #include "platform/gui/Button.h"
 #include "platform/gui/CommandLine.h"
-#include "platform/gui/Dialogs.h"
 #include "platform/gui/Edit.h"
 #include "platform/gui/Image.h"
 #include "platform/gui/SaveDialog.h"
 #include "platform/rtl/FormatSettings.h"
 
-#include <QDir>
 #include <QFile>
 
 namespace {
@@ -21,17 +19,12 @@ void ResetGlobals() {
 } // namespace
 
 void VantroTest::init() {
-    workFolder_ = std::make_unique<QTemporaryDir>();
-    QVERIFY(workFolder_->isValid());
-    previousFolder_ = QDir::currentPath();
-    QVERIFY(QDir::setCurrent(workFolder_->path()));
-    errorBoxes.clear();
-    messages.clear();
+    workFolder_ = std::make_unique<testsupport::WorkFolder>();
+    QVERIFY(workFolder_->Entered());
+    boxes_ = std::make_unique<testsupport::CapturedBoxes>(errorBoxes, messages);
     saveDialogs = 0;
     saveAnswer.reset();
     cancelSave = false;
-    gui::SetErrorBoxHook([this](const QString& text) { errorBoxes << text; });
-    gui::SetShowMessageHook([this](const QString& text) { messages << text; });
     gui::SetSaveDialogHook([this](const gui::TSaveDialog& dialog) -> std::optional<QString> {
         ++saveDialogs;
         dialogTitle = dialog.Title();
@@ -47,10 +40,8 @@ void VantroTest::init() {
 
 void VantroTest::cleanup() {
     EndWindows();
-    gui::SetErrorBoxHook({});
-    gui::SetShowMessageHook({});
     gui::SetSaveDialogHook({});
-    QDir::setCurrent(previousFolder_);
+    boxes_.reset();
     workFolder_.reset();
     ResetGlobals();
 }
@@ -83,7 +74,7 @@ void VantroTest::WriteSettings(const QByteArray& bytes) {
 }
 
 QString VantroTest::InFolder(const QString& name) const {
-    return QDir(workFolder_->path()).filePath(name);
+    return workFolder_->FilePath(name);
 }
 
 const QImage& VantroTest::Picture() const {

@@ -8,12 +8,12 @@
 #include "graph/GraphWindow.h"
 #include "graph/OptionsWindow.h"
 #include "platform/gui/Application.h"
+#include "tests/support/WindowTestSupport.h"
 
 #include <QByteArray>
 #include <QImage>
 #include <QObject>
 #include <QStringList>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
@@ -69,8 +69,8 @@ class VantroTest : public QObject {
     void MakeWindows();
     void EndWindows();
 
-    std::unique_ptr<QTemporaryDir> workFolder_;
-    QString previousFolder_;
+    std::unique_ptr<testsupport::WorkFolder> workFolder_;
+    std::unique_ptr<testsupport::CapturedBoxes> boxes_;
     std::unique_ptr<TF_options> options_;
     std::unique_ptr<TF_graph> graph_;
 };
