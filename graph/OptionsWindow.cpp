@@ -2,6 +2,7 @@
 
 #include "graph/GraphColors.h"
 #include "graph/GraphWindow.h"
+#include "graph/OptionsZoom.h"
 #include "graph/ProgramState.h"
 #include "platform/gui/Button.h"
 #include "platform/gui/CheckBox.h"
@@ -27,6 +28,7 @@ TF_options::TF_options(QWidget* owner) : TForm(owner) {
     if (gui::ParamCount() == 1) E_expression->SetText(gui::ParamStr(1));
     E_imWidth->SetText(QString::number(imWidth));
     E_imHeight->SetText(QString::number(imHeight));
+    RecordZoomBaseline(*this);
 }
 
 // Hidden first, so that what the controls do on losing the focus still finds
@@ -49,6 +51,9 @@ void TF_options::ConnectEvents() {
     OnClose = gui::Handler(this, &TF_options::FormClose);
     OnHelp = gui::Handler(this, &TF_options::FormHelp);
     B_calc->OnClick = gui::Handler(this, &TF_options::B_calcClick);
+    B_save->OnClick = gui::Handler(this, &TF_options::B_saveClick);
+    B_zoomUp->OnClick = gui::Handler(this, &TF_options::B_zoomUpClick);
+    B_zoomDown->OnClick = gui::Handler(this, &TF_options::B_zoomDownClick);
     B_show->OnClick = gui::Handler(this, &TF_options::B_showClick);
 }
 

@@ -74,6 +74,11 @@ class TF_options : public gui::TForm {
     // Plot request (PlotRequest.cpp).
     void B_calcClick(gui::TObject* Sender);
 
+    // Zoom (OptionsZoom.cpp) and picture saving (PictureSaving.cpp).
+    void B_zoomUpClick(gui::TObject* Sender);
+    void B_zoomDownClick(gui::TObject* Sender);
+    void B_saveClick(gui::TObject* Sender);
+
   private:
     void CreateControls();
     void ApplyControlSettings();

@@ -1,5 +1,6 @@
 #include "graph/ProgramState.h"
 
+#include "graph/OptionsZoom.h"
 #include "graph/PlotParameters.h"
 #include "platform/gui/Screen.h"
 
@@ -22,4 +23,5 @@ void ResetProgramState() {
     userFunc = std::make_unique<List2<AnsiString>>();
     SetDefaultPictureSize();
     ResetPlotParameters();
+    ResetZoomState();
 }

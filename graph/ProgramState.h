@@ -1,7 +1,8 @@
 #pragma once
-// Vantro's program-wide state besides the plot parameters (PlotParameters.h):
-// the two windows, the default picture size, the user lists read from the
-// settings file and the engine over them.
+// Vantro's program-wide state besides the plot parameters (PlotParameters.h)
+// and the zoom of the options window (OptionsZoom.h): the two windows, the
+// default picture size, the user lists read from the settings file and the
+// engine over them.
 #include "engine/InToPostfix.h"
 #include "engine/List2.h"
 #include "platform/rtl/AnsiString.h"
@@ -33,5 +34,5 @@ void SetDefaultPictureSize();
 
 // Puts every global of the program back to its start value, as the program has
 // them before its windows exist: empty lists, no engine, the default picture
-// size and the plot parameters at their start.
+// size, the plot parameters and the zoom state at their start.
 void ResetProgramState();

@@ -29,7 +29,7 @@ class OptionsWindowTest : public VantroTest {
     void controlsHaveTheirDesignGeometry();
     void hintsShowAsToolTips();
     void tabWalksTheFieldsThenTheButtons();
-    void enterCalculates();
+    void enterCalculatesAndEscSaves();
     void helpKeyDoesNothing();
     void windowsAtStart();
     void closingTheOptionsWindowShowsTheGraphWindow();
@@ -159,7 +159,9 @@ void OptionsWindowTest::tabWalksTheFieldsThenTheButtons() {
     }
 }
 
-void OptionsWindowTest::enterCalculates() {
+void OptionsWindowTest::enterCalculatesAndEscSaves() {
+    QTest::keyClick(Options().E_ticksX, Qt::Key_Escape);
+    QCOMPARE(messages, QStringList{QStringLiteral("First click 'Show graph'")});
     Type(Options().E_imWidth, QStringLiteral("100"));
     Type(Options().E_imHeight, QStringLiteral("80"));
     Type(Options().E_expression, QStringLiteral("x"));
@@ -167,6 +169,8 @@ void OptionsWindowTest::enterCalculates() {
     QVERIFY(firstGraphDone);
     QVERIFY(Graph().isVisible());
     QCOMPARE(Picture().size(), QSize(100, 80));
+    QTest::keyClick(Options().E_ticksX, Qt::Key_Escape);
+    QCOMPARE(saveDialogs, 1);
     QVERIFY(errorBoxes.isEmpty());
 }
 
