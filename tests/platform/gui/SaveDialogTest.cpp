@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -16,12 +17,19 @@ class SaveDialogTest : public QObject {
     Q_OBJECT
 
   private slots:
+    void initTestCase();
     void cleanup();
     void defaultExtensionOnlyWhereTheNameHasNone();
     void cancelKeepsTheName();
     void isAHiddenComponentOfItsForm();
     void fileDialogShowsTitleAndFilterAndOffersTheName();
 };
+
+// The file dialog keeps its history in the user's settings; a test keeps it
+// out of them.
+void SaveDialogTest::initTestCase() {
+    QStandardPaths::setTestModeEnabled(true);
+}
 
 void SaveDialogTest::cleanup() {
     gui::SetSaveDialogHook({});
