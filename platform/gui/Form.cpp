@@ -24,12 +24,13 @@ constexpr std::uint16_t helpContext = 1;
 
 TForm::TForm(QWidget* parent) : QWidget(parent, Qt::Window) {}
 
+// A size below 0 is 0 before the frame is taken off, so no int overflows.
 void TForm::SetWidth(int value) {
-    SetClientSize(value - FrameWidth(), ClientHeight());
+    SetClientSize(std::max(value, 0) - FrameWidth(), ClientHeight());
 }
 
 void TForm::SetHeight(int value) {
-    SetClientSize(ClientWidth(), value - FrameHeight());
+    SetClientSize(ClientWidth(), std::max(value, 0) - FrameHeight());
 }
 
 void TForm::SetClientSize(int width, int height) {
