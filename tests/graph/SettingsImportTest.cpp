@@ -6,6 +6,8 @@
 #include "platform/gui/CheckBox.h"
 #include "platform/gui/Edit.h"
 
+#include <QFile>
+
 #include <utility>
 #include <vector>
 
@@ -47,6 +49,7 @@ class SettingsImportTest : public VantroTest {
     void linesAreSplitAndTrimmedLikeTheCalculatorsReader();
     void anImportedVariablePlots();
     void withoutAFileTheEngineStillPlots();
+    void destroyingTheGraphWindowFreesTheEngineAndTheLists();
 };
 
 void SettingsImportTest::onlyVariablesAndFunctionsAreImported() {
@@ -107,6 +110,19 @@ void SettingsImportTest::withoutAFileTheEngineStillPlots() {
     white.fill(Qt::white);
     QCOMPARE(Picture(), white);
     QVERIFY(errorBoxes.isEmpty());
+}
+
+void SettingsImportTest::destroyingTheGraphWindowFreesTheEngineAndTheLists() {
+    WriteSettings(allFourSections);
+    Restart();
+    Graph().FormDestroy(&Graph());
+    QVERIFY(inoutfix == nullptr);
+    QVERIFY(userVar == nullptr);
+    QVERIFY(userFunc == nullptr);
+    // Nothing is saved: the plotter only reads the calculator's file.
+    QFile file(InFolder(QStringLiteral("Quelvo.ini")));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), allFourSections);
 }
 
 int main(int argc, char** argv) {
