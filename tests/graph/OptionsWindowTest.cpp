@@ -91,7 +91,7 @@ void OptionsWindowTest::fieldsAndSwitchesAtStart() {
 
 // Zoom walks the components by number, so their order is part of the design.
 void OptionsWindowTest::componentsAreInCreationOrder() {
-    const char* const names[] = {
+    const QStringList names = {
         "Label3",     "Label4",        "Label5",        "Label6",    "Label7",       "Label8",
         "Label9",     "Label10",       "Label11",       "Label12",   "Label13",      "Label14",
         "Label15",    "Label16",       "Label17",       "L_zoom",    "E_expression", "E_imWidth",
@@ -99,9 +99,7 @@ void OptionsWindowTest::componentsAreInCreationOrder() {
         "E_maxY",     "E_labelTicksX", "E_labelTicksY", "E_ticksX",  "E_ticksY",     "B_calc",
         "CB_color",   "CB_clear",      "CB_gridLines",  "CB_points", "E_Font",       "B_save",
         "B_zoomUp",   "B_zoomDown",    "B_show",        "CB_axis",   "SaveDialog1"};
-    QCOMPARE(Options().ComponentCount(), 41);
-    for (int n = 0; n < Options().ComponentCount(); ++n)
-        QCOMPARE(Options().Components(n)->objectName(), QString::fromLatin1(names[n]));
+    QCOMPARE(testsupport::ComponentNames(Options()), names);
     QVERIFY(dynamic_cast<gui::TSaveDialog*>(Options().Components(40)) != nullptr);
 }
 
@@ -147,16 +145,13 @@ void OptionsWindowTest::hintsShowAsToolTips() {
 
 void OptionsWindowTest::tabWalksTheFieldsThenTheButtons() {
     QCOMPARE(QApplication::focusWidget(), Options().E_expression);
-    const char* const order[] = {"E_imWidth",     "E_imHeight",    "E_origX",      "E_origY",
-                                 "E_minX",        "E_maxX",        "E_minY",       "E_maxY",
-                                 "E_labelTicksX", "E_labelTicksY", "E_ticksX",     "E_ticksY",
-                                 "CB_color",      "E_Font",        "CB_clear",     "CB_points",
-                                 "CB_axis",       "B_calc",        "CB_gridLines", "B_show",
-                                 "B_save",        "B_zoomUp",      "B_zoomDown",   "E_expression"};
-    for (const char* name : order) {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget()->objectName(), QString::fromLatin1(name));
-    }
+    const QStringList order = {"E_imWidth",     "E_imHeight",    "E_origX",      "E_origY",
+                               "E_minX",        "E_maxX",        "E_minY",       "E_maxY",
+                               "E_labelTicksX", "E_labelTicksY", "E_ticksX",     "E_ticksY",
+                               "CB_color",      "E_Font",        "CB_clear",     "CB_points",
+                               "CB_axis",       "B_calc",        "CB_gridLines", "B_show",
+                               "B_save",        "B_zoomUp",      "B_zoomDown",   "E_expression"};
+    QCOMPARE(testsupport::TabWalk(order.size()), order);
 }
 
 void OptionsWindowTest::enterCalculatesAndEscSaves() {

@@ -3,10 +3,13 @@
 // current directory, and the default error box and ShowMessage captured into
 // lists. Each puts back what it changed when it goes.
 #include "platform/gui/Dialogs.h"
+#include "platform/gui/Form.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QTest>
 
 namespace testsupport {
 
@@ -44,5 +47,24 @@ class CapturedBoxes {
     CapturedBoxes(const CapturedBoxes&) = delete;
     CapturedBoxes& operator=(const CapturedBoxes&) = delete;
 };
+
+// The names of a form's components by number.
+inline QStringList ComponentNames(const gui::TForm& form) {
+    QStringList names;
+    for (int n = 0; n < form.ComponentCount(); ++n)
+        names << form.Components(n)->objectName();
+    return names;
+}
+
+// The names of the controls that Tab after Tab gives the focus, from the
+// focused one on.
+inline QStringList TabWalk(int steps) {
+    QStringList names;
+    for (int step = 0; step < steps; ++step) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        names << QApplication::focusWidget()->objectName();
+    }
+    return names;
+}
 
 } // namespace testsupport
