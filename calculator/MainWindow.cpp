@@ -59,14 +59,8 @@ void TF_Quelvo::ApplyControlSettings() {
     CB_variables->SetChecked(true);
 }
 
-namespace {
-// A control event that calls a handler of the window.
-template <class... Args> auto Handler(TF_Quelvo* window, void (TF_Quelvo::*handler)(Args...)) {
-    return [window, handler](Args... args) { (window->*handler)(args...); };
-}
-} // namespace
-
 void TF_Quelvo::ConnectEvents() {
+    using gui::Handler;
     OnActivate = Handler(this, &TF_Quelvo::FormActivate);
     Label_x->OnClick = Handler(this, &TF_Quelvo::Label_xClick);
     Label_xx->OnDblClick = Handler(this, &TF_Quelvo::Label_xxDblClick);

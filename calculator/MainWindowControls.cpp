@@ -6,6 +6,7 @@
 #include "platform/gui/Button.h"
 #include "platform/gui/CheckBox.h"
 #include "platform/gui/ComboBox.h"
+#include "platform/gui/ControlDesign.h"
 #include "platform/gui/Edit.h"
 #include "platform/gui/GroupBox.h"
 #include "platform/gui/Label.h"
@@ -17,7 +18,6 @@
 #include <QColor>
 
 #include <iterator>
-#include <type_traits>
 #include <variant>
 
 namespace {
@@ -27,13 +27,6 @@ using ControlSlot =
     std::variant<Slot<gui::TLabel>, Slot<gui::TEdit>, Slot<gui::TButton>, Slot<gui::TBitBtn>,
                  Slot<gui::TListBox>, Slot<gui::TComboBox>, Slot<gui::TGroupBox>,
                  Slot<gui::TRadioButton>, Slot<gui::TPanel>, Slot<gui::TCheckBox>>;
-
-struct Bounds {
-    int left;
-    int top;
-    int width;
-    int height;
-};
 
 enum class Placement { OnWindow, RightAlignedOnWindow, InGroupBox };
 
@@ -53,7 +46,7 @@ struct ControlSpec {
     const char* name;
     const char* caption; // caption or text, Windows-1252
     const char* hint;
-    Bounds bounds;
+    gui::DesignBounds bounds;
     Placement placement;
     Look look;
 };
@@ -127,20 +120,6 @@ constexpr ControlSpec controlTable[] = {
 // clang-format on
 static_assert(std::size(controlTable) == 33, "the main window has 33 controls");
 
-// The caption of the controls that have one, the text of edit and combo boxes.
-template <class Control>
-auto ApplyCaption(Control& control, const QString& caption)
-    -> decltype(control.SetCaption(caption)) {
-    control.SetCaption(caption);
-}
-void ApplyCaption(gui::TEdit& control, const QString& text) {
-    control.SetText(text);
-}
-void ApplyCaption(gui::TComboBox& control, const QString& text) {
-    control.SetText(text);
-}
-void ApplyCaption(QWidget&, const QString&) {}
-
 void ApplyAlignment(gui::TLabel& label, Placement placement) {
     label.SetAlignment(placement == Placement::RightAlignedOnWindow
                            ? gui::TAlignment::taRightJustify
@@ -153,7 +132,7 @@ template <class Control> void ApplyDesign(Control& control, const ControlSpec& s
     control.SetBounds(spec.bounds.left, spec.bounds.top, spec.bounds.width, spec.bounds.height);
     // A label sizes itself to its caption and font from the edge it is aligned to.
     ApplyAlignment(control, spec.placement);
-    ApplyCaption(control, gui::ToUnicode(spec.caption));
+    gui::SetDesignText(control, gui::ToUnicode(spec.caption));
     if (*spec.hint != '\0') control.SetHint(gui::ToUnicode(spec.hint));
     const Look& look = spec.look;
     if (look.fontName != nullptr) control.SetFontName(QString::fromLatin1(look.fontName));
@@ -167,17 +146,9 @@ template <class Control> void ApplyDesign(Control& control, const ControlSpec& s
 
 void TF_Quelvo::CreateControls() {
     for (const ControlSpec& spec : controlTable) {
-        std::visit(
-            [&](auto slot) {
-                using Control =
-                    std::remove_pointer_t<std::remove_reference_t<decltype(this->*slot)>>;
-                QWidget* parent = spec.placement == Placement::InGroupBox
-                                      ? static_cast<QWidget*>(GroupBox1)
-                                      : nullptr;
-                auto* control = new Control(this, parent);
-                this->*slot = control;
-                ApplyDesign(*control, spec);
-            },
-            spec.slot);
+        QWidget* parent =
+            spec.placement == Placement::InGroupBox ? static_cast<QWidget*>(GroupBox1) : nullptr;
+        gui::CreateControl(*this, spec.slot, parent,
+                           [&](auto& control) { ApplyDesign(control, spec); });
     }
 }

@@ -1,7 +1,9 @@
 #include "platform/gui/Application.h"
 
+#include "platform/gui/CommandLine.h"
 #include "platform/gui/Dialogs.h"
 #include "platform/gui/Events.h"
+#include "platform/gui/Form.h"
 #include "platform/gui/GuiMessages.h"
 #include "platform/gui/TextConversion.h"
 
@@ -13,6 +15,13 @@ namespace {
 // built to unwind.
 int dispatchDepth = 0;
 std::exception_ptr parkedError;
+
+TForm* mainForm = nullptr;
+
+int& RecordArguments(int& argc, char** argv) {
+    SetProgramArguments(std::vector<std::string>(argv, argv + argc));
+    return argc;
+}
 } // namespace
 
 bool RunHandler(const std::function<void()>& handler) {
@@ -26,7 +35,14 @@ bool RunHandler(const std::function<void()>& handler) {
     }
 }
 
-TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {}
+TApplication::TApplication(int& argc, char** argv)
+    : QApplication(RecordArguments(argc, argv), argv) {}
+
+TApplication::~TApplication() {
+    while (!forms_.empty())
+        forms_.pop_back();
+    mainForm = nullptr;
+}
 
 bool TApplication::notify(QObject* receiver, QEvent* event) {
     bool handled = false;
@@ -49,6 +65,20 @@ void TApplication::ShowException(const std::exception_ptr& error) {
     } catch (...) {
         ShowErrorBox(text::UnknownException);
     }
+}
+
+TForm* TApplication::MainForm() {
+    return mainForm;
+}
+
+void TApplication::Run() {
+    if (mainForm != nullptr) mainForm->show();
+    exec();
+}
+
+void TApplication::Adopt(std::unique_ptr<TForm> form) {
+    if (mainForm == nullptr) mainForm = form.get();
+    forms_.push_back(std::move(form));
 }
 
 } // namespace gui

@@ -19,6 +19,8 @@ class TComboBox : public TControl<QComboBox> {
     void SetText(const QString& text);
     // Adding an item leaves the text as it is.
     void AddItem(const QString& item);
+    // The item that reads as the text (the one the list follows), or -1.
+    int ItemIndex() const { return findText(currentText(), Qt::MatchFixedString); }
     void SetDropDownCount(int rows) { setMaxVisibleItems(rows); }
 
     TNotifyEvent OnChange;

@@ -6,6 +6,8 @@
 #include <QString>
 #include <QWidget>
 
+#include <algorithm>
+
 namespace gui {
 
 class TForm;
@@ -35,10 +37,12 @@ template <class W> class TControl : public W {
     int Height() const { return this->height(); }
     void SetLeft(int value) { this->move(value, this->y()); }
     void SetTop(int value) { this->move(this->x(), value); }
-    void SetWidth(int value) { this->resize(value, this->height()); }
-    void SetHeight(int value) { this->resize(this->width(), value); }
+    // A size below 0 is 0, before Qt works out the edges, which a size near the
+    // lowest int would take past the int range.
+    void SetWidth(int value) { this->resize(std::max(value, 0), this->height()); }
+    void SetHeight(int value) { this->resize(this->width(), std::max(value, 0)); }
     void SetBounds(int left, int top, int width, int height) {
-        this->setGeometry(left, top, width, height);
+        this->setGeometry(left, top, std::max(width, 0), std::max(height, 0));
     }
 
     int FontSize() const { return this->font().pointSize(); }

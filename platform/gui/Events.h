@@ -3,6 +3,7 @@
 // std::function member of the control; an empty one is not called.
 #include <QObject>
 
+#include <cstdint>
 #include <functional>
 #include <utility>
 
@@ -19,6 +20,13 @@ using TKeyEvent = std::function<void(TObject* Sender, unsigned short& Key, TShif
 // is typed instead.
 using TKeyPressEvent = std::function<void(TObject* Sender, char16_t& Key)>;
 
+// What closing a form does: caHide hides it, caNone keeps it open.
+enum class TCloseAction { caNone, caHide };
+using TCloseEvent = std::function<void(TObject* Sender, TCloseAction& Action)>;
+// A help request (F1): the handler clears CallHelp so that no help system is
+// asked; there is none here in any case.
+using THelpEvent = std::function<bool(std::uint16_t Command, std::intptr_t Data, bool& CallHelp)>;
+
 // Runs a handler. An exception that escapes it while the application dispatches
 // an event is kept for the application's default error box and false is
 // returned, so the control abandons the rest of that event; outside event
@@ -28,6 +36,12 @@ bool RunHandler(const std::function<void()>& handler);
 template <class Event, class... Args> bool Fire(const Event& event, Args&&... args) {
     if (!event) return true;
     return RunHandler([&] { event(std::forward<Args>(args)...); });
+}
+
+// An event that calls a member handler of a window.
+template <class Window, class Result, class... Args>
+auto Handler(Window* window, Result (Window::*handler)(Args...)) {
+    return [window, handler](Args... args) { return (window->*handler)(args...); };
 }
 
 } // namespace gui

@@ -1,8 +1,10 @@
 #include "platform/gui/Form.h"
 
+#include "platform/gui/Application.h"
 #include "platform/gui/Button.h"
 #include "platform/gui/FontSubstitution.h"
 
+#include <QCloseEvent>
 #include <QKeyEvent>
 #include <QPointer>
 #include <QScreen>
@@ -15,16 +17,20 @@ namespace {
 // The application's active form. A message box or another program taking the
 // activation does not change it, so coming back does not count as activation.
 QPointer<TForm> activeForm;
+
+// The command of a help request for the focused window's context.
+constexpr std::uint16_t helpContext = 1;
 } // namespace
 
 TForm::TForm(QWidget* parent) : QWidget(parent, Qt::Window) {}
 
+// A size below 0 is 0 before the frame is taken off, so no int overflows.
 void TForm::SetWidth(int value) {
-    SetClientSize(value - FrameWidth(), ClientHeight());
+    SetClientSize(std::max(value, 0) - FrameWidth(), ClientHeight());
 }
 
 void TForm::SetHeight(int value) {
-    SetClientSize(ClientWidth(), value - FrameHeight());
+    SetClientSize(ClientWidth(), std::max(value, 0) - FrameHeight());
 }
 
 void TForm::SetClientSize(int width, int height) {
@@ -105,10 +111,26 @@ void TForm::keyPressEvent(QKeyEvent* event) {
         if (event->modifiers() == Qt::NoModifier)
             if (ClickIfUsable(cancelButton_)) return;
         break;
+    case Qt::Key_F1: {
+        bool callHelp = true;
+        Fire(OnHelp, helpContext, std::intptr_t{0}, callHelp);
+        break;
+    }
     default:
         break;
     }
     QWidget::keyPressEvent(event);
+}
+
+// A handler that fails keeps the form open, like one that says caNone.
+void TForm::closeEvent(QCloseEvent* event) {
+    TCloseAction action = TCloseAction::caHide;
+    if (!Fire(OnClose, this, action) || action == TCloseAction::caNone) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+    if (TApplication::MainForm() == this) QCoreApplication::quit();
 }
 
 } // namespace gui

@@ -5,7 +5,8 @@
 // button when the focused control leaves the key alone; showing a form asks for
 // its activation; OnActivate fires when the form becomes the application's
 // active form, not when the application comes back from another program or a
-// message box closes.
+// message box closes. OnClose decides what closing does (hiding by default);
+// closing the application's main form ends its message loop. F1 fires OnHelp.
 #include "platform/gui/Events.h"
 
 #include <QWidget>
@@ -47,12 +48,15 @@ class TForm : public QWidget {
     void InsertComponent(QWidget* control) { components_.push_back(control); }
 
     TNotifyEvent OnActivate;
+    TCloseEvent OnClose;
+    THelpEvent OnHelp;
 
     void setVisible(bool visible) override;
 
   protected:
     bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
   private:
     int FrameWidth() const { return frameGeometry().width() - width(); }

@@ -58,4 +58,21 @@ class EIntOverflow : public EIntError {
     EIntOverflow() : EIntError(text::IntOverflow) {}
 };
 
+// Errors of files opened as streams.
+class EStreamError : public Exception {
+  public:
+    using Exception::Exception;
+};
+
+class EFCreateError : public EStreamError {
+  public:
+    EFCreateError(const std::string& fileName, const std::string& reason)
+        : EStreamError(text::CannotCreateBefore + fileName + text::CannotCreateAfter + reason) {}
+};
+
+class EWriteError : public EStreamError {
+  public:
+    EWriteError() : EStreamError(text::WriteError) {}
+};
+
 } // namespace rtl

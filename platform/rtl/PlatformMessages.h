@@ -13,5 +13,9 @@ inline constexpr const char* FormatTooLong = "Format string too long";
 inline constexpr const char* NotAFloatBefore = "'";
 inline constexpr const char* NotAFloatAfter = "' is not a valid floating point value";
 inline constexpr const char* NotAnIntegerAfter = "' is not a valid integer value";
+// File creation: the name between the quotes, then the system's reason.
+inline constexpr const char* CannotCreateBefore = "Cannot create file \"";
+inline constexpr const char* CannotCreateAfter = "\". ";
+inline constexpr const char* WriteError = "Stream write error";
 
 } // namespace rtl::text

@@ -2,13 +2,11 @@
 
 #include "calculator/ProgramState.h"
 #include "platform/gui/ComboBox.h"
-#include "platform/gui/Dialogs.h"
 #include "platform/gui/Edit.h"
 #include "platform/gui/ListBox.h"
 #include "platform/rtl/FormatSettings.h"
 #include "settings/FileReplacement.h"
 
-#include <QDir>
 #include <QFile>
 #include <QLineEdit>
 
@@ -23,14 +21,9 @@ const QString inifile = QString::fromLatin1(INIFILE);
 } // namespace
 
 void QuelvoTest::init() {
-    workFolder_ = std::make_unique<QTemporaryDir>();
-    QVERIFY(workFolder_->isValid());
-    previousFolder_ = QDir::currentPath();
-    QVERIFY(QDir::setCurrent(workFolder_->path()));
-    errorBoxes.clear();
-    messages.clear();
-    gui::SetErrorBoxHook([this](const QString& text) { errorBoxes << text; });
-    gui::SetShowMessageHook([this](const QString& text) { messages << text; });
+    workFolder_ = std::make_unique<testsupport::WorkFolder>();
+    QVERIFY(workFolder_->Entered());
+    boxes_ = std::make_unique<testsupport::CapturedBoxes>(errorBoxes, messages);
     ResetGlobals();
     OpenWindow();
 }
@@ -60,9 +53,7 @@ QByteArray QuelvoTest::InifileBytes() {
 
 void QuelvoTest::cleanup() {
     window_.reset();
-    gui::SetErrorBoxHook({});
-    gui::SetShowMessageHook({});
-    QDir::setCurrent(previousFolder_);
+    boxes_.reset();
     workFolder_.reset();
     ResetGlobals();
 }

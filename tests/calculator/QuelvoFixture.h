@@ -8,10 +8,10 @@
 #include "engine/List2.h"
 #include "platform/gui/Application.h"
 #include "platform/gui/TextConversion.h"
+#include "tests/support/WindowTestSupport.h"
 
 #include <QObject>
 #include <QStringList>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
@@ -58,8 +58,8 @@ class QuelvoTest : public QObject {
   private:
     void OpenWindow();
 
-    std::unique_ptr<QTemporaryDir> workFolder_;
-    QString previousFolder_;
+    std::unique_ptr<testsupport::WorkFolder> workFolder_;
+    std::unique_ptr<testsupport::CapturedBoxes> boxes_;
     std::unique_ptr<TF_Quelvo> window_;
 };
 

@@ -106,30 +106,25 @@ void StartUpTest::numberFormatIsPointAndBlank() {
 
 // Zoom walks the components by number, so their order is part of the design.
 void StartUpTest::componentsAreInCreationOrder() {
-    const char* const names[] = {
+    const QStringList names = {
         "Label_x",    "Label4",    "Label5",      "L_line",       "Label1",       "Label2",
         "Label_xx",   "L_zoom",    "E_infix",     "E_result",     "B_calculate",  "B_clear",
         "B_clearAll", "LB_values", "B_remove",    "B_save",       "LB_functions", "B_up",
         "B_down",     "B_rename",  "CB_fraction", "GroupBox1",    "RB_deg",       "RB_rad",
         "RB_gra",     "RB_dms",    "StatusPanel", "CB_functions", "CB_variables", "B_graphics",
         "B_shrink",   "B_zoomUp",  "B_zoomDown"};
-    QCOMPARE(Window().ComponentCount(), static_cast<int>(std::size(names)));
-    for (int n = 0; n < Window().ComponentCount(); ++n)
-        QCOMPARE(Window().Components(n)->objectName(), QString::fromLatin1(names[n]));
+    QCOMPARE(testsupport::ComponentNames(Window()), names);
 }
 
 void StartUpTest::tabWalksTheControlsInDesignOrder() {
     QCOMPARE(QApplication::focusWidget(), Window().E_infix);
     // Qt gives the group of radio buttons one stop, at its first button.
-    const char* const order[] = {"E_result",     "B_calculate", "B_clear",      "B_clearAll",
-                                 "RB_deg",       "CB_fraction", "B_remove",     "B_rename",
-                                 "B_graphics",   "B_save",      "CB_functions", "CB_variables",
-                                 "LB_functions", "LB_values",   "B_up",         "B_down",
-                                 "B_shrink",     "B_zoomDown",  "B_zoomUp",     "E_infix"};
-    for (const char* name : order) {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget()->objectName(), QString::fromLatin1(name));
-    }
+    const QStringList order = {"E_result",     "B_calculate", "B_clear",      "B_clearAll",
+                               "RB_deg",       "CB_fraction", "B_remove",     "B_rename",
+                               "B_graphics",   "B_save",      "CB_functions", "CB_variables",
+                               "LB_functions", "LB_values",   "B_up",         "B_down",
+                               "B_shrink",     "B_zoomDown",  "B_zoomUp",     "E_infix"};
+    QCOMPARE(testsupport::TabWalk(order.size()), order);
 }
 
 // Another window taking the activation, then the calculator again: no second

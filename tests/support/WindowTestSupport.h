@@ -1,0 +1,70 @@
+#pragma once
+// What the window test fixtures share: a temporary working folder as the
+// current directory, and the default error box and ShowMessage captured into
+// lists. Each puts back what it changed when it goes.
+#include "platform/gui/Dialogs.h"
+#include "platform/gui/Form.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace testsupport {
+
+class WorkFolder {
+  public:
+    WorkFolder() : previous_(QDir::currentPath()) {
+        entered_ = folder_.isValid() && QDir::setCurrent(folder_.path());
+    }
+    ~WorkFolder() { QDir::setCurrent(previous_); }
+    WorkFolder(const WorkFolder&) = delete;
+    WorkFolder& operator=(const WorkFolder&) = delete;
+
+    bool Entered() const { return entered_; }
+    // A file name in the folder.
+    QString FilePath(const QString& name) const { return folder_.filePath(name); }
+
+  private:
+    QString previous_;
+    QTemporaryDir folder_;
+    bool entered_ = false;
+};
+
+class CapturedBoxes {
+  public:
+    CapturedBoxes(QStringList& errorBoxes, QStringList& messages) {
+        errorBoxes.clear();
+        messages.clear();
+        gui::SetErrorBoxHook([&errorBoxes](const QString& text) { errorBoxes << text; });
+        gui::SetShowMessageHook([&messages](const QString& text) { messages << text; });
+    }
+    ~CapturedBoxes() {
+        gui::SetErrorBoxHook({});
+        gui::SetShowMessageHook({});
+    }
+    CapturedBoxes(const CapturedBoxes&) = delete;
+    CapturedBoxes& operator=(const CapturedBoxes&) = delete;
+};
+
+// The names of a form's components by number.
+inline QStringList ComponentNames(const gui::TForm& form) {
+    QStringList names;
+    for (int n = 0; n < form.ComponentCount(); ++n)
+        names << form.Components(n)->objectName();
+    return names;
+}
+
+// The names of the controls that Tab after Tab gives the focus, from the
+// focused one on.
+inline QStringList TabWalk(int steps) {
+    QStringList names;
+    for (int step = 0; step < steps; ++step) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        names << QApplication::focusWidget()->objectName();
+    }
+    return names;
+}
+
+} // namespace testsupport
