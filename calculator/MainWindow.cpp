@@ -86,6 +86,7 @@ void TF_Quelvo::ConnectEvents() {
     B_shrink->OnClick = Handler(this, &TF_Quelvo::B_shrinkClick);
     B_zoomUp->OnClick = Handler(this, &TF_Quelvo::B_zoomUpClick);
     B_zoomDown->OnClick = Handler(this, &TF_Quelvo::B_zoomDownClick);
+    B_graphics->OnClick = Handler(this, &TF_Quelvo::B_graphicsClick);
 }
 
 // The group box and the status panel take no focus themselves; the group box's

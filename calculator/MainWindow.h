@@ -103,6 +103,9 @@ class TF_Quelvo : public gui::TForm {
     // Settings file (Settings.cpp).
     void B_saveClick(gui::TObject* Sender);
 
+    // Starting the graph program (GraphStart.cpp).
+    void B_graphicsClick(gui::TObject* Sender);
+
   private:
     void CreateControls();
     void ApplyControlSettings();

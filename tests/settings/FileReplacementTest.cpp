@@ -1,9 +1,9 @@
 #include "settings/FileReplacement.h"
+#include "tests/support/TestSupport.h"
 
 #include <gtest/gtest.h>
 
 #include <cerrno>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -16,20 +16,12 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// A fresh folder per test, removed afterwards, with the system calls restored.
+// A fresh folder per test, with the system calls restored afterwards.
 class FileReplacementTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "replaceXXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        folder_ = pattern;
-    }
-    void TearDown() override {
-        settings::ResetFileCalls();
-        fs::remove_all(folder_);
-    }
+    void TearDown() override { settings::ResetFileCalls(); }
 
-    std::string File() const { return (folder_ / "Quelvo.ini").string(); }
+    std::string File() const { return folder_.Path("Quelvo.ini"); }
     static void Put(const std::string& name, const std::string& bytes) {
         std::ofstream(name, std::ios::binary) << bytes;
     }
@@ -40,12 +32,12 @@ class FileReplacementTest : public ::testing::Test {
     // Everything in the folder, so a left-over temporary file shows.
     std::string Entries() const {
         std::ostringstream names;
-        for (const auto& entry : fs::directory_iterator(folder_))
+        for (const auto& entry : fs::directory_iterator(folder_.Folder()))
             names << entry.path().filename().string() << ' ';
         return names.str();
     }
 
-    fs::path folder_;
+    testsupport::TemporaryFolder folder_;
 };
 
 } // namespace

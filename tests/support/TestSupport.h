@@ -3,8 +3,12 @@
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/FormatSettings.h"
 
+#include <cstdlib>
+#include <filesystem>
 #include <functional>
+#include <stdexcept>
 #include <string>
+#include <system_error>
 
 namespace testsupport {
 
@@ -32,6 +36,30 @@ class ProgramNumberFormat {
 
   private:
     rtl::TFormatSettings saved_ = rtl::FormatSettings;
+};
+
+// A new empty folder in the system's temporary folder, removed with all it
+// holds when the scope ends.
+class TemporaryFolder {
+  public:
+    TemporaryFolder() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "testXXXXXX").string();
+        if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("no temporary folder");
+        folder_ = pattern;
+    }
+    ~TemporaryFolder() {
+        std::error_code ignored;
+        std::filesystem::remove_all(folder_, ignored);
+    }
+    TemporaryFolder(const TemporaryFolder&) = delete;
+    TemporaryFolder& operator=(const TemporaryFolder&) = delete;
+
+    const std::filesystem::path& Folder() const { return folder_; }
+    // The path of `name` inside the folder.
+    std::string Path(const std::string& name) const { return (folder_ / name).string(); }
+
+  private:
+    std::filesystem::path folder_;
 };
 
 } // namespace testsupport
