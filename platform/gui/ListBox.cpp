@@ -1,18 +1,23 @@
 #include "platform/gui/ListBox.h"
 
+#include <QEvent>
 #include <QKeyEvent>
 #include <QStyledItemDelegate>
 
+#include <algorithm>
+
 namespace gui {
 
-// Every row the box's row height, and width 0: rows never widen the box into
-// horizontal scrolling.
+// Every row the box's row height, or the font's line height where a larger font
+// (a zoomed window) needs more, so text is never cut; width 0: rows never widen
+// the box into horizontal scrolling.
 class TListBox::RowDelegate : public QStyledItemDelegate {
   public:
     explicit RowDelegate(TListBox& box) : QStyledItemDelegate(&box), box_(box) {}
 
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
-        if (box_.itemHeight_ > 0) return QSize(0, box_.itemHeight_);
+        if (box_.itemHeight_ > 0)
+            return QSize(0, std::max(box_.itemHeight_, option.fontMetrics.height()));
         return QStyledItemDelegate::sizeHint(option, index);
     }
 
@@ -56,6 +61,11 @@ void TListBox::SetItemIndex(int index) {
         clearSelection();
         setCurrentItem(nullptr);
     }
+}
+
+void TListBox::changeEvent(QEvent* event) {
+    QListWidget::changeEvent(event);
+    if (event->type() == QEvent::FontChange) scheduleDelayedItemsLayout();
 }
 
 void TListBox::keyPressEvent(QKeyEvent* event) {

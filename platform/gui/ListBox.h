@@ -23,13 +23,15 @@ class TListBox : public TControl<QListWidget> {
     int ItemIndex() const;
     void SetItemIndex(int index);
 
-    // Height of every row in pixels; 0 lets the font decide.
+    // Height of every row in pixels, raised to the font's line height where the
+    // font needs more; 0 lets the font decide.
     void SetItemHeight(int pixels);
 
     TNotifyEvent OnClick;
     TNotifyEvent OnDblClick;
 
   protected:
+    void changeEvent(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 

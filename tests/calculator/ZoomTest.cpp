@@ -4,8 +4,10 @@
 #include "tests/calculator/ZoomLimit.h"
 
 #include "calculator/ProgramState.h"
+#include "platform/gui/CheckBox.h"
 #include "platform/gui/Edit.h"
 #include "platform/gui/GroupBox.h"
+#include "platform/gui/ListBox.h"
 #include "platform/gui/Panel.h"
 #include "platform/gui/Screen.h"
 
@@ -67,6 +69,7 @@ class ZoomTest : public QuelvoTest {
     void zoomOutFromALevelOfTheFile_data();
     void zoomOutFromALevelOfTheFile();
     void shrinkAndExpandAtAZoom();
+    void listRowsGrowWithTheirFont();
 };
 
 void ZoomTest::designSizesAtALevel_data() {
@@ -173,6 +176,25 @@ void ZoomTest::shrinkAndExpandAtAZoom() {
     QCOMPARE(Window().B_shrink->Caption(), QStringLiteral("+"));
     QCOMPARE(Window().Height(), 45 + 28 + margin);
     QCOMPARE(MARGIN, margin);
+}
+
+// The rows keep their design height of 15 pixels until the zoomed font needs
+// more; a row shorter than its font would cut the text.
+void ZoomTest::listRowsGrowWithTheirFont() {
+    userFunc->Append("f(x)", "x");
+    userFunc->Append("g(x)", "x");
+    QTest::mouseClick(Window().CB_functions, Qt::LeftButton);
+    gui::TListBox* box = Window().LB_functions;
+    const auto rowStep = [box] {
+        QApplication::processEvents();
+        return box->visualItemRect(box->item(1)).top() - box->visualItemRect(box->item(0)).top();
+    };
+    QCOMPARE(rowStep(), 15);
+    ZoomTo(50);
+    QVERIFY(rowStep() >= box->fontMetrics().height());
+    QVERIFY(rowStep() > 15);
+    ZoomTo(0);
+    QCOMPARE(rowStep(), 15);
 }
 
 int main(int argc, char** argv) {
