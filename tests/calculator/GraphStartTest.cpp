@@ -8,6 +8,10 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+
+#include <csignal>
+#include <sys/types.h>
 
 namespace {
 
@@ -23,6 +27,25 @@ QByteArray Recorded() {
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+// The process running the program file `path`, or 0.
+pid_t ProcessOf(const QString& path) {
+    const QString wanted = QFileInfo(path).canonicalFilePath();
+    for (const QString& entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+        bool number = false;
+        const pid_t pid = entry.toInt(&number);
+        if (number &&
+            QFileInfo(QStringLiteral("/proc/%1/exe").arg(entry)).symLinkTarget() == wanted)
+            return pid;
+    }
+    return 0;
+}
+
+// Its argument vector, each element ended by a zero byte.
+QByteArray CommandLine(pid_t pid) {
+    QFile file(QStringLiteral("/proc/%1/cmdline").arg(pid));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 } // namespace
 
 class GraphStartTest : public QuelvoTest {
@@ -32,6 +55,7 @@ class GraphStartTest : public QuelvoTest {
     void lineBecomesTheOnlyArgument_data();
     void lineBecomesTheOnlyArgument();
     void missingProgramReportsNothing();
+    void realGraphProgramStartsWithTheLine();
 };
 
 void GraphStartTest::lineBecomesTheOnlyArgument_data() {
@@ -71,6 +95,22 @@ void GraphStartTest::missingProgramReportsNothing() {
     QVERIFY(errorBoxes.isEmpty() && messages.isEmpty());
     QVERIFY(Window().E_result->Text().isEmpty());
     QCOMPARE(Window().E_infix->Text(), QStringLiteral("sin(x)"));
+}
+
+// The real graph program, started on the line, runs with it as its one
+// argument (on the offscreen platform that the test passes on to it).
+void GraphStartTest::realGraphProgramStartsWithTheLine() {
+    QVERIFY(QFile::copy(QStringLiteral(VANTRO_FILE), QStringLiteral("Vantro")));
+    TypeLine(QStringLiteral("  sin(x) * 2 "));
+    QTest::mouseClick(Window().B_graphics, Qt::LeftButton);
+    pid_t pid = 0;
+    QTRY_VERIFY_WITH_TIMEOUT((pid = ProcessOf(QStringLiteral("Vantro"))) != 0, 10000);
+    QCOMPARE(CommandLine(pid), QByteArray("Vantro\0sin(x) * 2\0", 18));
+    // Still running a while later: it took the argument and opened its window.
+    QTest::qWait(500);
+    QCOMPARE(ProcessOf(QStringLiteral("Vantro")), pid);
+    QCOMPARE(::kill(pid, SIGTERM), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(ProcessOf(QStringLiteral("Vantro")), pid_t(0), 10000);
 }
 
 int main(int argc, char** argv) {
