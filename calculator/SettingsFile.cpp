@@ -63,11 +63,7 @@ void AppendLine(AnsiString& text, const AnsiString& line) {
 template <class T, class LineOf>
 void AppendSection(AnsiString& text, Section section, List2<T>& list, LineOf line) {
     AppendLine(text, settings::HeaderText(section));
-    for (std::int32_t position = 0;; ++position) {
-        list.GoTo(position);
-        if (!list.HasCurrent()) break;
-        AppendLine(text, line(list));
-    }
+    ForEachNode(list, [&](const List2<T>& node) { AppendLine(text, line(node)); });
     AppendLine(text, "");
 }
 

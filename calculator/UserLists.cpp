@@ -77,28 +77,24 @@ void PutCaret(gui::TEdit& edit, std::size_t position) {
 void FillinUserVar() {
     const bool showValues = F_Quelvo->CB_variables->Checked();
     Refill(*F_Quelvo->LB_values, [&](QStringList& rows) {
-        for (int position = 0;; ++position) {
-            userVar->GoTo(position);
-            if (!userVar->HasCurrent()) return;
-            AnsiString row = userVar->GetName();
+        ForEachNode(*userVar, [&](const List2<double>& variable) {
+            AnsiString row = variable.GetName();
             if (showValues)
                 row += texts::DefinitionSeparator +
-                       rtl::FormatFloat(variablePattern, userVar->GetValue());
+                       rtl::FormatFloat(variablePattern, variable.GetValue());
             rows << gui::ToUnicode(row);
-        }
+        });
     });
 }
 
 void FillinUserFunc() {
     const TCheckBoxState state = F_Quelvo->CB_functions->State();
     Refill(*F_Quelvo->LB_functions, [&](QStringList& rows) {
-        for (int position = 0;; ++position) {
-            userFunc->GoTo(position);
-            if (!userFunc->HasCurrent()) return;
-            if (state != TCheckBoxState::cbGrayed && IsHidden(userFunc->GetName())) continue;
+        ForEachNode(*userFunc, [&](const List2<AnsiString>& function) {
+            if (state != TCheckBoxState::cbGrayed && IsHidden(function.GetName())) return;
             rows << gui::ToUnicode(state == TCheckBoxState::cbChecked ? CurrentDefinition()
-                                                                      : userFunc->GetName());
-        }
+                                                                      : function.GetName());
+        });
     });
 }
 

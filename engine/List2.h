@@ -27,7 +27,7 @@ template <class T> class List2 {
     // The node is linked in only once it is filled and filed, so a failed
     // allocation leaves the list as it was. No duplicate test; current stays.
     void Append(const AnsiString& name, const T& value) {
-        Node* const before = first != nullptr ? last : nullptr;
+        Node* const before = last;
         auto node = std::make_unique<Node>(Node{nullptr, before, name, value, nextOrder_});
         File(node.get(), node->name, nullptr);
         if (before != nullptr)
@@ -191,3 +191,13 @@ template <class T> class List2 {
     std::uint64_t nextOrder_ = 0;
     std::vector<std::unique_ptr<Index>> indexes_;
 };
+
+// Calls visit(list) with each node current in turn, walking by GoTo(0), GoTo(1),
+// ...; afterwards no node is current.
+template <class T, class Visit> void ForEachNode(List2<T>& list, Visit visit) {
+    for (std::int32_t position = 0;; ++position) {
+        list.GoTo(position);
+        if (!list.HasCurrent()) return;
+        visit(static_cast<const List2<T>&>(list));
+    }
+}

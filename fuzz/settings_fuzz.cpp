@@ -36,11 +36,10 @@ void Read(SettingsContents& program, const std::string& bytes) {
 
 template <class T> std::vector<std::pair<AnsiString, T>> Nodes(List2<T>& list) {
     std::vector<std::pair<AnsiString, T>> nodes;
-    for (std::int32_t position = 0;; ++position) {
-        list.GoTo(position);
-        if (!list.HasCurrent()) return nodes;
-        nodes.emplace_back(list.GetName(), list.GetValue());
-    }
+    ForEachNode(list, [&nodes](const List2<T>& node) {
+        nodes.emplace_back(node.GetName(), node.GetValue());
+    });
+    return nodes;
 }
 
 bool SameValue(double a, double b) {

@@ -66,11 +66,8 @@ class QuelvoTest : public QObject {
 // Every node of a list in order, each as `entry` shows the current node.
 template <class T, class Entry> QStringList Entries(List2<T>& list, Entry entry) {
     QStringList all;
-    for (int position = 0;; ++position) {
-        list.GoTo(position);
-        if (!list.HasCurrent()) return all;
-        all << entry(list);
-    }
+    ForEachNode(list, [&](const List2<T>& node) { all << entry(node); });
+    return all;
 }
 
 template <class T> QStringList Names(List2<T>& list) {

@@ -33,11 +33,8 @@ QStringList Functions() {
 
 QList<double> Values() {
     QList<double> all;
-    for (int position = 0;; ++position) {
-        userVar->GoTo(position);
-        if (!userVar->HasCurrent()) return all;
-        all << userVar->GetValue();
-    }
+    ForEachNode(*userVar, [&all](const List2<double>& variable) { all << variable.GetValue(); });
+    return all;
 }
 
 // Equal values, NaN equal to NaN.
