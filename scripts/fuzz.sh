@@ -13,7 +13,9 @@ targets=(
   "engine_fuzz fuzz/corpus fuzz/engine.dict 4096"
   "settings_fuzz fuzz/settings_corpus fuzz/settings.dict 16384"
 )
+# At least a second each: libFuzzer takes a total time of 0 as no limit.
 share=$((seconds / ${#targets[@]}))
+((share > 0)) || share=1
 
 CXX=clang++ cmake -S . -B "$dir" -DBUILD_FUZZ=ON -DBUILD_TESTING=OFF -DBUILD_BENCH=OFF \
   -DBUILD_GUI=OFF >/dev/null

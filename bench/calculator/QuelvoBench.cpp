@@ -2,6 +2,7 @@
 // user functions and 10 000 user variables, side by side (argument 0 and
 // 10000): each case goes through the window's handlers and includes the list
 // box refill and the layout and painting that follow it.
+#include "bench/calculator/QuelvoStart.h"
 #include "calculator/MainWindow.h"
 #include "calculator/ProgramState.h"
 #include "calculator/UserLists.h"
@@ -10,11 +11,11 @@
 #include "platform/gui/ListBox.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
 #include <memory>
 #include <string>
 
@@ -28,13 +29,10 @@ constexpr int expandedHeight = 480;
 // variables listed and the function h(x) last.
 class Quelvo {
   public:
-    explicit Quelvo(benchmark::State& state) : unused_(static_cast<int>(state.range(0))) {
-        QDir::setCurrent(folder_.path()); // no settings file is read
-        ResetProgramState();
-        window_ = std::make_unique<TF_Quelvo>();
-        window_->show();
-        while (!window_->isActiveWindow())
-            QCoreApplication::processEvents();
+    // The folder holds no settings file, so none is read.
+    explicit Quelvo(benchmark::State& state)
+        : unused_(static_cast<int>(state.range(0))), window_(StartQuelvo(folder_.path())) {
+        if (window_ == nullptr) std::abort();
         window_->SetHeight(expandedHeight);
         for (int k = 1; k <= unused_; ++k) {
             const std::string n = std::to_string(k);

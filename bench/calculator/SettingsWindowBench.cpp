@@ -2,6 +2,7 @@
 // offscreen platform: the whole start-up (window, reading, both list boxes
 // filled, the history's new line) and a click on Save.
 #include "bench/SettingsData.h"
+#include "bench/calculator/QuelvoStart.h"
 #include "calculator/MainWindow.h"
 #include "calculator/ProgramState.h"
 #include "platform/gui/Button.h"
@@ -29,18 +30,9 @@ const QTemporaryDir& SettingsFolder() {
     return folder;
 }
 
-std::unique_ptr<TF_Quelvo> StartQuelvo() {
-    QDir::setCurrent(SettingsFolder().path());
-    ResetProgramState();
-    auto window = std::make_unique<TF_Quelvo>();
-    window->show();
-    if (!QTest::qWaitForWindowActive(window.get())) return nullptr;
-    return window;
-}
-
 void StartUpWithTenThousandEach(benchmark::State& state) {
     for (auto _ : state) {
-        std::unique_ptr<TF_Quelvo> window = StartQuelvo();
+        std::unique_ptr<TF_Quelvo> window = StartQuelvo(SettingsFolder().path());
         if (window == nullptr || linesPos != settingsEntries + 1)
             state.SkipWithError("start-up did not read the file");
         state.PauseTiming();
@@ -50,7 +42,11 @@ void StartUpWithTenThousandEach(benchmark::State& state) {
 }
 
 void SaveWithTenThousandEach(benchmark::State& state) {
-    const std::unique_ptr<TF_Quelvo> window = StartQuelvo();
+    const std::unique_ptr<TF_Quelvo> window = StartQuelvo(SettingsFolder().path());
+    if (window == nullptr) {
+        state.SkipWithError("the window did not become active");
+        return;
+    }
     for (auto _ : state)
         QTest::mouseClick(window->B_save, Qt::LeftButton);
 }
