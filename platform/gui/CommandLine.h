@@ -1,9 +1,10 @@
 #pragma once
 // The program's command line as its entry point received it, before Qt takes
 // out the options it knows: ParamStr(0) is the program, ParamStr(1) to
-// ParamStr(ParamCount()) the arguments, each decoded from the locale's
-// encoding. On Linux an argument is one element of argv, so quotes that the
-// starting program put around it are already gone.
+// ParamStr(ParamCount()) the arguments, each decoded from UTF-8, or from
+// Windows-1252 where it is not valid UTF-8 (as Quelvo passes its line). On
+// Linux an argument is one element of argv, so quotes that the starting program
+// put around it are already gone.
 #include <QString>
 
 #include <string>

@@ -4,6 +4,7 @@
 #include "graph/Drawing.h"
 #include "graph/PlotParameters.h"
 #include "tests/graph/PlotFixture.h"
+#include "tests/support/PictureTestSupport.h"
 
 #include <QTest>
 
@@ -14,16 +15,10 @@ namespace {
 constexpr gui::TColor red = 0x0000FF;
 constexpr double notANumber = std::numeric_limits<double>::quiet_NaN();
 
-QImage WhiteLike(const QImage& picture) {
-    QImage white(picture.size(), QImage::Format_RGB32);
-    white.fill(Qt::white);
-    return white;
-}
-
 // The standard plot's samples of f, drawn as the curve should be: a polyline
 // (without jumps) or single pixels.
 QImage ExpectedCurve(const QImage& picture, double (*f)(double), bool points) {
-    QImage expected = WhiteLike(picture);
+    QImage expected = testsupport::WhitePicture(picture.size());
     gui::TCanvas canvas(expected);
     canvas.Pen.Color = red;
     for (int k = 0; k <= 256; ++k) {
@@ -194,7 +189,7 @@ void DrawFunctionTest::nothingDrawn() {
         Plot plot(row.width);
         row.setup();
         QVERIFY2(testsupport::PlatformErrorOf([&] { plot.Curve(row.line); }) == row.error, row.why);
-        QVERIFY2(plot.Picture() == WhiteLike(plot.Picture()), row.why);
+        QVERIFY2(plot.Picture() == testsupport::WhitePicture(plot.Picture().size()), row.why);
         QVERIFY2(plot.Engine().infix == row.line, row.why);
     }
 }

@@ -49,6 +49,10 @@ void OptionsWindowTest::expressionOnlyFromASingleArgument() {
         {"one empty", {"Vantro", ""}, ""},
         {"two: an expression split in pieces", {"Vantro", "x", "+1"}, ""},
         {"the degree sign of the engine's text, from UTF-8", {"Vantro", "x\xC2\xB2"}, "x\u00B2"},
+        // Mended: these bytes came through as replacement characters, then '?'.
+        {"Windows-1252, as Quelvo hands its line over",
+         {"Vantro", "30\xB0+x\xB2\x80"},
+         "30\u00B0+x\u00B2\u20AC"},
     };
     for (const Case& c : cases) {
         Restart(c.arguments);

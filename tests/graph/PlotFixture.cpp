@@ -2,14 +2,9 @@
 
 #include "graph/Drawing.h"
 #include "graph/PlotParameters.h"
+#include "tests/support/PictureTestSupport.h"
 
-namespace {
-QImage WhitePicture(int width, int height) {
-    QImage picture(width, height, QImage::Format_RGB32);
-    picture.fill(Qt::white);
-    return picture;
-}
-} // namespace
+using testsupport::WhitePicture;
 
 Plot::Plot(int width, int height) : picture_(WhitePicture(width, height)), canvas_(picture_) {
     ResetPlotParameters();
@@ -53,13 +48,13 @@ int Plot::Count(const QRect& area, gui::TColor color) const {
 }
 
 bool Plot::ShowsText(int x, int y, const QString& text) const {
-    QImage expected = WhitePicture(picture_.width(), picture_.height());
+    QImage expected = WhitePicture(picture_.size());
     gui::TCanvas writer(expected);
     writer.Font = canvas_.Font;
     writer.Brush = canvas_.Brush;
     writer.TextOut(x, y, text);
     // The cell is where the reference differs from white or the brush filled.
-    QImage blank = WhitePicture(picture_.width(), picture_.height());
+    QImage blank = WhitePicture(picture_.size());
     gui::TCanvas cell(blank);
     cell.Font = canvas_.Font;
     cell.Brush.Color = 0x000000;

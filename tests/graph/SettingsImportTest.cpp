@@ -5,6 +5,7 @@
 #include "graph/ProgramState.h"
 #include "platform/gui/CheckBox.h"
 #include "platform/gui/Edit.h"
+#include "tests/support/PictureTestSupport.h"
 
 #include <QFile>
 
@@ -106,9 +107,7 @@ void SettingsImportTest::withoutAFileTheEngineStillPlots() {
     Options().CB_clear->SetChecked(true);
     Type(Options().E_expression, QStringLiteral("k*x"));
     CalcGraph();
-    QImage white(Picture().size(), QImage::Format_RGB32);
-    white.fill(Qt::white);
-    QCOMPARE(Picture(), white);
+    QCOMPARE(Picture(), testsupport::WhitePicture(Picture().size()));
     QVERIFY(errorBoxes.isEmpty());
 }
 

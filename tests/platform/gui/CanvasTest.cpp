@@ -1,6 +1,7 @@
 // The canvas: lines pixel by pixel (end pixel left out, dotted pen, clipping
 // that keeps exactly the pixels of the whole line), pixels, filling and text.
 #include "platform/gui/Canvas.h"
+#include "tests/support/PictureTestSupport.h"
 
 #include <QRandomGenerator>
 #include <QStringList>
@@ -10,16 +11,11 @@
 
 using gui::TCanvas;
 using gui::TPenStyle;
+using testsupport::WhitePicture;
 
 namespace {
 constexpr gui::TColor white = 0xFFFFFF;
 constexpr gui::TColor black = 0x000000;
-
-QImage WhitePicture(int width, int height) {
-    QImage picture(width, height, QImage::Format_RGB32);
-    picture.fill(Qt::white);
-    return picture;
-}
 
 // One text row per picture row: '#' where a pixel is not white.
 QStringList Drawn(const QImage& picture) {
@@ -40,7 +36,7 @@ struct Point {
 
 // One line drawn into a new white picture.
 QStringList LineDrawn(QSize size, Point from, Point to, TPenStyle style = TPenStyle::psSolid) {
-    QImage picture = WhitePicture(size.width(), size.height());
+    QImage picture = WhitePicture(size);
     TCanvas canvas(picture);
     canvas.Pen.Style = style;
     canvas.MoveTo(from.x, from.y);
