@@ -3,6 +3,7 @@
 #include "platform/rtl/FloatFormat.h"
 #include "platform/rtl/NumberParse.h"
 #include "settings/SettingsSections.h"
+#include "settings/UserListLines.h"
 
 #include <algorithm>
 
@@ -20,30 +21,21 @@ std::int32_t UsableZoomLevel(std::int32_t level) {
     return std::clamp(level, 0, maxZoomLevel);
 }
 
+// The calculator takes all four sections: the user lists as the plotter does,
+// then its history lines and its zoom level.
 void ReadDataLine(Section section, const AnsiString& line, SettingsLists& lists,
                   const ZoomLevelHandler& onZoom) {
+    if (settings::ReadUserListLine(section, line, lists.userVar, lists.userFunc)) return;
     AnsiString name, value;
-    switch (section) {
-    case Section::Variables:
-        if (settings::SplitNameValue(line, name, value))
-            lists.userVar.Append(name, rtl::atof(value));
-        break;
-    case Section::Functions:
-        if (settings::SplitNameValue(line, name, value)) lists.userFunc.Append(name, value);
-        break;
-    case Section::Lines:
+    if (section == Section::Lines) {
         // A line of blanks is a line; history lines keep their blanks.
         if (!line.empty()) {
             lists.lines.Append(line, 0);
             ++lists.linesPos;
         }
-        break;
-    case Section::Options:
-        if (settings::SplitNameValue(line, name, value) && name == zoomKey)
-            onZoom(UsableZoomLevel(rtl::StrToInt(value)));
-        break;
-    case Section::None:
-        break;
+    } else if (section == Section::Options && settings::SplitNameValue(line, name, value) &&
+               name == zoomKey) {
+        onZoom(UsableZoomLevel(rtl::StrToInt(value)));
     }
 }
 

@@ -16,6 +16,7 @@
 #include "platform/gui/RadioButton.h"
 #include "platform/gui/Screen.h"
 #include "platform/gui/TextConversion.h"
+#include "platform/gui/ZoomScaling.h"
 
 #include <algorithm>
 
@@ -57,13 +58,12 @@ template <class Step> void ForEachZoomedComponent(Step step) {
     }
 }
 
-// The level's share, truncated, added to the recorded value.
 std::int32_t Scaled(std::int32_t value) {
-    return value * zoomLevel / 100 + value;
+    return gui::ScaledControlValue(value, zoomLevel);
 }
 
 double ZoomedWindowSize(std::int32_t size) {
-    return static_cast<double>(size * zoomLevel) / 100.0 + size;
+    return gui::ZoomedWindowSize(size, zoomLevel);
 }
 
 bool Expanded() {

@@ -9,6 +9,7 @@
 #include "platform/gui/Label.h"
 #include "platform/gui/ListBox.h"
 #include "platform/gui/Screen.h"
+#include "platform/gui/ZoomScaling.h"
 
 #include <algorithm>
 
@@ -37,14 +38,12 @@ int ZoomedCount(const TF_options& window) {
     return std::min(window.ComponentCount(), zoomRecords);
 }
 
-// A control value: the product in 32 bits, divided with truncation toward zero.
 std::int32_t ScaledControlValue(std::int32_t value) {
-    return value * zoomLevel / 100 + value;
+    return gui::ScaledControlValue(value, zoomLevel);
 }
 
-// A window size: the product in 32 bits, divided as a floating-point number.
 double ZoomedWindowSize(std::int32_t size) {
-    return static_cast<double>(size * zoomLevel) / 100.0 + size;
+    return gui::ZoomedWindowSize(size, zoomLevel);
 }
 
 } // namespace
