@@ -270,7 +270,7 @@ void CalculationTest::enterElsewhereClicksTheDefaultButton() {
 }
 
 int main(int argc, char** argv) {
-    return RunQuelvoTest<CalculationTest>(argc, argv);
+    return testsupport::RunWindowTest<CalculationTest>(argc, argv);
 }
 
 #include "CalculationTest.moc"

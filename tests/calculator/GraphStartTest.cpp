@@ -114,7 +114,7 @@ void GraphStartTest::realGraphProgramStartsWithTheLine() {
 }
 
 int main(int argc, char** argv) {
-    return RunQuelvoTest<GraphStartTest>(argc, argv);
+    return testsupport::RunWindowTest<GraphStartTest>(argc, argv);
 }
 
 #include "GraphStartTest.moc"

@@ -164,7 +164,7 @@ void HistoryTest::calculatedLineIsLostUnlessStored() {
 }
 
 int main(int argc, char** argv) {
-    return RunQuelvoTest<HistoryTest>(argc, argv);
+    return testsupport::RunWindowTest<HistoryTest>(argc, argv);
 }
 
 #include "HistoryTest.moc"

@@ -59,11 +59,7 @@ void QuelvoTest::cleanup() {
 }
 
 void QuelvoTest::TypeLine(const QString& line) {
-    gui::TEdit* edit = Window().E_infix;
-    edit->setFocus(Qt::MouseFocusReason);
-    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClick(edit, Qt::Key_Delete);
-    QTest::keyClicks(edit, line);
+    testsupport::TypeInto(Window().E_infix, Window().E_infix, line);
 }
 
 void QuelvoTest::Calculate(const QString& line) {
@@ -72,11 +68,7 @@ void QuelvoTest::Calculate(const QString& line) {
 }
 
 void QuelvoTest::TypeDecimals(const QString& text) {
-    QLineEdit* edit = Window().CB_fraction->lineEdit();
-    Window().CB_fraction->setFocus(Qt::MouseFocusReason);
-    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClick(edit, Qt::Key_Delete);
-    QTest::keyClicks(edit, text);
+    testsupport::TypeInto(Window().CB_fraction, Window().CB_fraction->lineEdit(), text);
 }
 
 void QuelvoTest::DoubleClick(QWidget* widget, QPoint position) {

@@ -73,11 +73,3 @@ template <class T, class Entry> QStringList Entries(List2<T>& list, Entry entry)
 template <class T> QStringList Names(List2<T>& list) {
     return Entries(list, [](const List2<T>& l) { return gui::ToUnicode(l.GetName()); });
 }
-
-// The application object is the program's own, so an exception that escapes a
-// handler reaches the (captured) error box as in the program.
-template <class Test> int RunQuelvoTest(int argc, char** argv) {
-    gui::TApplication application(argc, argv);
-    Test test;
-    return QTest::qExec(&test, argc, argv);
-}

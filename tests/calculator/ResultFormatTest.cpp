@@ -287,7 +287,7 @@ void ResultFormatTest::arrowKeysStepOnFromTheDecimalsText() {
 }
 
 int main(int argc, char** argv) {
-    return RunQuelvoTest<ResultFormatTest>(argc, argv);
+    return testsupport::RunWindowTest<ResultFormatTest>(argc, argv);
 }
 
 #include "ResultFormatTest.moc"

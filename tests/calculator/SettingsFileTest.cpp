@@ -324,7 +324,7 @@ void SettingsFileTest::saveWhoseWritingFails() {
 }
 
 int main(int argc, char** argv) {
-    return RunQuelvoTest<SettingsFileTest>(argc, argv);
+    return testsupport::RunWindowTest<SettingsFileTest>(argc, argv);
 }
 
 #include "SettingsFileTest.moc"

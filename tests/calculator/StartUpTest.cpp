@@ -193,7 +193,7 @@ void StartUpTest::arrowGlyphs() {
 }
 
 int main(int argc, char** argv) {
-    return RunQuelvoTest<StartUpTest>(argc, argv);
+    return testsupport::RunWindowTest<StartUpTest>(argc, argv);
 }
 
 #include "StartUpTest.moc"

@@ -277,7 +277,7 @@ void UserListsTest::appendToTextReplacesTheSelectionAtTheEnd() {
 }
 
 int main(int argc, char** argv) {
-    return RunQuelvoTest<UserListsTest>(argc, argv);
+    return testsupport::RunWindowTest<UserListsTest>(argc, argv);
 }
 
 #include "UserListsTest.moc"

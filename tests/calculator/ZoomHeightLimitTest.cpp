@@ -20,7 +20,7 @@ void ZoomHeightLimitTest::zoomInStopsWhereTheHeightMeetsTheScreen() {
 }
 
 int main(int argc, char** argv) {
-    return RunQuelvoTest<ZoomHeightLimitTest>(argc, argv);
+    return testsupport::RunWindowTest<ZoomHeightLimitTest>(argc, argv);
 }
 
 #include "ZoomHeightLimitTest.moc"

@@ -198,7 +198,7 @@ void ZoomTest::listRowsGrowWithTheirFont() {
 }
 
 int main(int argc, char** argv) {
-    return RunQuelvoTest<ZoomTest>(argc, argv);
+    return testsupport::RunWindowTest<ZoomTest>(argc, argv);
 }
 
 #include "ZoomTest.moc"

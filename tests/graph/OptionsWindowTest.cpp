@@ -219,7 +219,7 @@ void OptionsWindowTest::clickOnThePictureHidesItAndShowGraphShowsItAgain() {
 }
 
 int main(int argc, char** argv) {
-    return RunVantroTest<OptionsWindowTest>(argc, argv);
+    return testsupport::RunWindowTest<OptionsWindowTest>(argc, argv);
 }
 
 #include "OptionsWindowTest.moc"

@@ -122,7 +122,7 @@ void OptionsZoomTest::labelsKeepTheirRecordedSizeOverTheirText() {
 }
 
 int main(int argc, char** argv) {
-    return RunVantroTest<OptionsZoomTest>(argc, argv);
+    return testsupport::RunWindowTest<OptionsZoomTest>(argc, argv);
 }
 
 #include "OptionsZoomTest.moc"

@@ -115,7 +115,7 @@ void PictureSavingTest::aFileThatCannotBeCreatedGoesToTheErrorBox() {
 }
 
 int main(int argc, char** argv) {
-    return RunVantroTest<PictureSavingTest>(argc, argv);
+    return testsupport::RunWindowTest<PictureSavingTest>(argc, argv);
 }
 
 #include "PictureSavingTest.moc"

@@ -375,7 +375,7 @@ void PlotRequestTest::expressionOfALineIsItsRightHandSide() {
 }
 
 int main(int argc, char** argv) {
-    return RunVantroTest<PlotRequestTest>(argc, argv);
+    return testsupport::RunWindowTest<PlotRequestTest>(argc, argv);
 }
 
 #include "PlotRequestTest.moc"

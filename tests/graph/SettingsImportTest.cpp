@@ -125,7 +125,7 @@ void SettingsImportTest::destroyingTheGraphWindowFreesTheEngineAndTheLists() {
 }
 
 int main(int argc, char** argv) {
-    return RunVantroTest<SettingsImportTest>(argc, argv);
+    return testsupport::RunWindowTest<SettingsImportTest>(argc, argv);
 }
 
 #include "SettingsImportTest.moc"

@@ -82,10 +82,7 @@ const QImage& VantroTest::Picture() const {
 }
 
 void VantroTest::Type(gui::TEdit* field, const QString& text) {
-    field->setFocus(Qt::MouseFocusReason);
-    QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClick(field, Qt::Key_Delete);
-    QTest::keyClicks(field, text);
+    testsupport::TypeInto(field, field, text);
 }
 
 void VantroTest::StandardPlot(const QString& expression) {

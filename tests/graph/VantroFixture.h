@@ -74,11 +74,3 @@ class VantroTest : public QObject {
     std::unique_ptr<TF_options> options_;
     std::unique_ptr<TF_graph> graph_;
 };
-
-// The application object is the program's own, so an exception that escapes a
-// handler reaches the (captured) error box as in the program.
-template <class Test> int RunVantroTest(int argc, char** argv) {
-    gui::TApplication application(argc, argv);
-    Test test;
-    return QTest::qExec(&test, argc, argv);
-}

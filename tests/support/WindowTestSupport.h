@@ -2,6 +2,7 @@
 // What the window test fixtures share: a temporary working folder as the
 // current directory, and the default error box and ShowMessage captured into
 // lists. Each puts back what it changed when it goes.
+#include "platform/gui/Application.h"
 #include "platform/gui/Dialogs.h"
 #include "platform/gui/Form.h"
 
@@ -65,6 +66,24 @@ inline QStringList TabWalk(int steps) {
         names << QApplication::focusWidget()->objectName();
     }
     return names;
+}
+
+// Replaces the text of a field as a user does: `focus` takes the focus, then
+// select all, delete and `text` typed key by key into `field` (a combo box's
+// line edit, or the focused field itself).
+inline void TypeInto(QWidget* focus, QWidget* field, const QString& text) {
+    focus->setFocus(Qt::MouseFocusReason);
+    QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(field, Qt::Key_Delete);
+    QTest::keyClicks(field, text);
+}
+
+// The application object is the program's own, so an exception that escapes a
+// handler reaches the (captured) error box as in the program.
+template <class Test> int RunWindowTest(int argc, char** argv) {
+    gui::TApplication application(argc, argv);
+    Test test;
+    return QTest::qExec(&test, argc, argv);
 }
 
 } // namespace testsupport
