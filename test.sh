@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Sets everything up, builds, and runs all tests.
+# Sets everything up, builds, and runs all tests: ./test.sh [--repeat N]
+# repeats the whole suite up to N times to find a test that fails now and then.
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/setup.sh
 scripts/build.sh build
-scripts/test.sh build
+scripts/test.sh build "$@"

@@ -9,9 +9,10 @@ namespace rtl {
 // is the program's own name; each element arrives as it is). A relative path
 // is taken from the current directory: no search path, no shell. The program
 // inherits the current directory and the environment. Returns at once without
-// waiting for it; the process is reaped when it ends, so none is left behind
-// as a zombie, and no other child of this process is touched. False when it
-// could not be started (no such file, not executable).
+// waiting for it; the program is not a child of this process, so it is never
+// left behind as a zombie and no other child of this process is touched.
+// False when it could not be started (no such file, not executable, no
+// process to be had).
 bool StartProgram(const std::string& path, const std::vector<std::string>& args);
 
 } // namespace rtl

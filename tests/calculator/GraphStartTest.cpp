@@ -8,10 +8,9 @@
 
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 
-#include <csignal>
-#include <sys/types.h>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -22,27 +21,23 @@ const QByteArray standIn = "#!/bin/sh\n"
                            " > args.part\n"
                            "mv args.part args\n";
 
-QByteArray Recorded() {
-    QFile file(QStringLiteral("args"));
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+// Presses Graphics with the started program's output going to `log` in the
+// working folder, never to the test's own.
+void PressGraphics(TF_Quelvo& window, const std::string& log = "/dev/null") {
+    testsupport::OutputKeptFromChildren kept(log);
+    QTest::mouseClick(window.B_graphics, Qt::LeftButton);
 }
 
-// The process running the program file `path`, or 0.
-pid_t ProcessOf(const QString& path) {
-    const QString wanted = QFileInfo(path).canonicalFilePath();
-    for (const QString& entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
-        bool number = false;
-        const pid_t pid = entry.toInt(&number);
-        if (number &&
-            QFileInfo(QStringLiteral("/proc/%1/exe").arg(entry)).symLinkTarget() == wanted)
-            return pid;
-    }
-    return 0;
+// The command line of the one program running in the working folder, once
+// it can be read ("" while there is none or it is still being loaded).
+QByteArray StartedCommandLine() {
+    const std::vector<pid_t> started = testsupport::ProcessesIn(QDir::currentPath().toStdString());
+    return started.size() == 1 ? QByteArray::fromStdString(testsupport::CommandLine(started[0]))
+                               : QByteArray();
 }
 
-// Its argument vector, each element ended by a zero byte.
-QByteArray CommandLine(pid_t pid) {
-    QFile file(QStringLiteral("/proc/%1/cmdline").arg(pid));
+QByteArray FileBytes(const QString& name) {
+    QFile file(name);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
@@ -81,9 +76,9 @@ void GraphStartTest::lineBecomesTheOnlyArgument() {
     program.close();
     program.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     TypeLine(line);
-    QTest::mouseClick(Window().B_graphics, Qt::LeftButton);
-    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(QStringLiteral("args")), 10000);
-    QCOMPARE(Recorded(), QDir::currentPath().toUtf8() + "\n" + arguments);
+    PressGraphics(Window());
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(QStringLiteral("args")), testsupport::windowWaitMs);
+    QCOMPARE(FileBytes(QStringLiteral("args")), QDir::currentPath().toUtf8() + "\n" + arguments);
     QCOMPARE(Window().E_infix->Text(), line);
     QCOMPARE(Names(*lines), QStringList{""});
     QVERIFY(errorBoxes.isEmpty() && messages.isEmpty());
@@ -91,26 +86,29 @@ void GraphStartTest::lineBecomesTheOnlyArgument() {
 
 void GraphStartTest::missingProgramReportsNothing() {
     TypeLine(QStringLiteral("sin(x)"));
-    QTest::mouseClick(Window().B_graphics, Qt::LeftButton);
+    PressGraphics(Window());
     QVERIFY(errorBoxes.isEmpty() && messages.isEmpty());
     QVERIFY(Window().E_result->Text().isEmpty());
     QCOMPARE(Window().E_infix->Text(), QStringLiteral("sin(x)"));
 }
 
 // The real graph program, started on the line, runs with it as its one
-// argument (on the offscreen platform that the test passes on to it).
+// argument (on the offscreen platform that the test passes on to it) and
+// paints its window; the working folder's end stops it, whatever the outcome.
 void GraphStartTest::realGraphProgramStartsWithTheLine() {
     QVERIFY(QFile::copy(QStringLiteral(VANTRO_FILE), QStringLiteral("Vantro")));
     TypeLine(QStringLiteral("  sin(x) * 2 "));
-    QTest::mouseClick(Window().B_graphics, Qt::LeftButton);
-    pid_t pid = 0;
-    QTRY_VERIFY_WITH_TIMEOUT((pid = ProcessOf(QStringLiteral("Vantro"))) != 0, 10000);
-    QCOMPARE(CommandLine(pid), QByteArray("Vantro\0sin(x) * 2\0", 18));
-    // Still running a while later: it took the argument and opened its window.
-    QTest::qWait(500);
-    QCOMPARE(ProcessOf(QStringLiteral("Vantro")), pid);
-    QCOMPARE(::kill(pid, SIGTERM), 0);
-    QTRY_COMPARE_WITH_TIMEOUT(ProcessOf(QStringLiteral("Vantro")), pid_t(0), 10000);
+    // Qt reads its logging rules at start, so only the started program logs
+    // its painting.
+    const QByteArray rules = qgetenv("QT_LOGGING_RULES");
+    qputenv("QT_LOGGING_RULES", "qt.widgets.painting=true");
+    PressGraphics(Window(), "log");
+    qputenv("QT_LOGGING_RULES", rules);
+    QTRY_COMPARE_WITH_TIMEOUT(StartedCommandLine(), QByteArray("Vantro\0sin(x) * 2\0", 18),
+                              testsupport::windowWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(FileBytes(QStringLiteral("log")).contains("Painting and flushing"),
+                             testsupport::windowWaitMs);
+    QCOMPARE(StartedCommandLine(), QByteArray("Vantro\0sin(x) * 2\0", 18));
 }
 
 int main(int argc, char** argv) {

@@ -31,7 +31,7 @@ void QuelvoTest::init() {
 void QuelvoTest::OpenWindow() {
     window_ = std::make_unique<TF_Quelvo>();
     window_->show();
-    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+    QVERIFY(QTest::qWaitForWindowActive(window_.get(), testsupport::windowWaitMs));
 }
 
 void QuelvoTest::StartAgain() {

@@ -134,9 +134,9 @@ void StartUpTest::activatingAgainRunsNoSecondStartUp() {
     QWidget other;
     other.show();
     other.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&other));
+    QVERIFY(QTest::qWaitForWindowActive(&other, testsupport::windowWaitMs));
     Window().activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&Window()));
+    QVERIFY(QTest::qWaitForWindowActive(&Window(), testsupport::windowWaitMs));
     QCOMPARE(linesPos, 1);
     lines->GoTo(1);
     QVERIFY(!lines->HasCurrent());

@@ -52,7 +52,7 @@ void VantroTest::MakeWindows() {
     options_ = std::make_unique<TF_options>();
     graph_ = std::make_unique<TF_graph>();
     options_->show();
-    QVERIFY(QTest::qWaitForWindowActive(options_.get()));
+    QVERIFY(QTest::qWaitForWindowActive(options_.get(), testsupport::windowWaitMs));
 }
 
 void VantroTest::EndWindows() {

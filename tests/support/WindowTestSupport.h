@@ -5,6 +5,7 @@
 #include "platform/gui/Application.h"
 #include "platform/gui/Dialogs.h"
 #include "platform/gui/Form.h"
+#include "tests/support/ProcessSupport.h"
 
 #include <QApplication>
 #include <QDir>
@@ -14,12 +15,22 @@
 
 namespace testsupport {
 
+// How long a window test waits for the window system before it fails: a
+// bound for a loaded machine, never a wait a passing test pays.
+constexpr int windowWaitMs = 30000;
+
+// A new temporary folder as the current directory. When it goes, every
+// program still running in it (started by the test) is ended first, whatever
+// the test's outcome.
 class WorkFolder {
   public:
     WorkFolder() : previous_(QDir::currentPath()) {
         entered_ = folder_.isValid() && QDir::setCurrent(folder_.path());
     }
-    ~WorkFolder() { QDir::setCurrent(previous_); }
+    ~WorkFolder() {
+        if (folder_.isValid()) EndProcessesIn(folder_.path().toStdString());
+        QDir::setCurrent(previous_);
+    }
     WorkFolder(const WorkFolder&) = delete;
     WorkFolder& operator=(const WorkFolder&) = delete;
 

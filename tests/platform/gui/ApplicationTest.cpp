@@ -4,6 +4,7 @@
 #include "platform/gui/Application.h"
 #include "platform/gui/CommandLine.h"
 #include "platform/gui/Form.h"
+#include "tests/support/WindowTestSupport.h"
 
 #include <QTest>
 #include <QTimer>
@@ -79,7 +80,7 @@ void ApplicationTest::helpKeyFiresOnHelp() {
         return false;
     };
     form.show();
-    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QVERIFY(QTest::qWaitForWindowActive(&form, testsupport::windowWaitMs));
     QTest::keyClick(&form, Qt::Key_F1);
     QCOMPARE(requests, 1);
     QVERIFY(askedToCallHelp);
@@ -107,7 +108,7 @@ void ApplicationTest::closingTheMainFormEndsTheLoopWhileAnotherFormIsShown() {
         timedOut = true;
         QCoreApplication::exit(1);
     });
-    fallback.start(5000);
+    fallback.start(testsupport::windowWaitMs);
     application.Run();
     QVERIFY(shownByRun);
     QVERIFY(otherShown);

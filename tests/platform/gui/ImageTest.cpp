@@ -4,6 +4,7 @@
 #include "platform/gui/Image.h"
 
 #include "tests/support/TestSupport.h"
+#include "tests/support/WindowTestSupport.h"
 
 #include <QTest>
 
@@ -102,7 +103,7 @@ void ImageTest::clickFiresOnRelease() {
         ++clicks;
     };
     image.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&image));
+    QVERIFY(QTest::qWaitForWindowExposed(&image, testsupport::windowWaitMs));
     QTest::mousePress(&image, Qt::LeftButton, {}, QPoint(5, 5));
     QCOMPARE(clicks, 0);
     QTest::mouseRelease(&image, Qt::LeftButton, {}, QPoint(5, 5));

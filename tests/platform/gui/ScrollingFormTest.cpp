@@ -2,6 +2,7 @@
 // scrolled (Position, kept within what the range and the window allow) and
 // whether they show (Visible).
 #include "platform/gui/ScrollingForm.h"
+#include "tests/support/WindowTestSupport.h"
 
 #include <QScrollArea>
 #include <QScrollBar>
@@ -27,7 +28,7 @@ void ScrollingFormTest::positionStaysWithinTheRange() {
     gui::TScrollingForm form;
     form.SetClientSize(200, 100);
     form.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QVERIFY(QTest::qWaitForWindowExposed(&form, testsupport::windowWaitMs));
     struct Case {
         const char* name;
         int range;
@@ -60,15 +61,15 @@ void ScrollingFormTest::barsShowOnlyWhenTheRangeExceedsTheWindowAndVisible() {
     gui::TScrollingForm form;
     form.SetClientSize(200, 100);
     form.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QVERIFY(QTest::qWaitForWindowExposed(&form, testsupport::windowWaitMs));
     QVERIFY(form.HorzScrollBar.Visible());
     form.HorzScrollBar.SetRange(150);
     form.VertScrollBar.SetRange(500);
-    QTRY_VERIFY(BarOf(form, Qt::Vertical)->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(BarOf(form, Qt::Vertical)->isVisible(), testsupport::windowWaitMs);
     QVERIFY(!BarOf(form, Qt::Horizontal)->isVisible());
     form.VertScrollBar.SetVisible(false);
     QVERIFY(!form.VertScrollBar.Visible());
-    QTRY_VERIFY(!BarOf(form, Qt::Vertical)->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(!BarOf(form, Qt::Vertical)->isVisible(), testsupport::windowWaitMs);
 }
 
 void ScrollingFormTest::controlsLieOnTheScrolledArea() {
@@ -77,7 +78,7 @@ void ScrollingFormTest::controlsLieOnTheScrolledArea() {
     auto* control = new QWidget(form.ScrolledArea());
     control->setGeometry(10, 20, 30, 40);
     form.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QVERIFY(QTest::qWaitForWindowExposed(&form, testsupport::windowWaitMs));
     form.HorzScrollBar.SetRange(1000);
     form.HorzScrollBar.SetPosition(5);
     QCOMPARE(control->mapTo(&form, QPoint(0, 0)), QPoint(5, 20));
