@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Sets everything up, builds, and runs all tests.
+# Installs everything the tests need, builds everything, and runs all tests.
 set -euo pipefail
 cd "$(dirname "$0")"
-scripts/setup.sh
+scripts/setup.sh test
 scripts/build.sh build
 scripts/test.sh build
