@@ -1,13 +1,26 @@
 #!/usr/bin/env bash
-# Sets everything up, builds, and starts Quelvo in build/bin (where Quelvo.ini
-# and Vantro live).
+# Installs what building and running needs, builds Quelvo and Vantro, and starts
+# Quelvo in the user's working folder, where Quelvo.ini and saved pictures live
+# apart from the build folder: $QUELVO_HOME, by default
+# ${XDG_DATA_HOME:-$HOME/.local/share}/quelvo. Quelvo starts ./Vantro from its
+# current folder, so a link there points at the built program.
 set -euo pipefail
+home=${QUELVO_HOME:-${XDG_DATA_HOME:-$HOME/.local/share}/quelvo}
+mkdir -p "$home"
+home=$(cd "$home" && pwd)
 cd "$(dirname "$0")"
-scripts/setup.sh
-scripts/build.sh build
-if [ ! -x build/bin/Quelvo ]; then
-  echo "Quelvo is not built yet." >&2
+source=$PWD
+
+scripts/setup.sh run
+mkdir -p build
+log=build/run-build.log
+if ! scripts/build.sh --programs build >"$log" 2>&1; then
+  cat "$log" >&2
+  echo "The build failed (its output is above and in $log)." >&2
   exit 1
 fi
-cd build/bin
-exec ./Quelvo "$@"
+
+ln -sfn "$source/build/bin/Vantro" "$home/Vantro"
+echo "Starting Quelvo in $home"
+cd "$home"
+exec "$source/build/bin/Quelvo" "$@"

@@ -1,13 +1,27 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build and the tests need, only those missing.
+# Installs the Debian packages one command needs, only those missing:
+#   scripts/setup.sh run    building and running Quelvo and Vantro
+#   scripts/setup.sh test   that, and the test and bench libraries, clang with its
+#                           sanitizer runtime (fuzzing, CI) and the X tools the
+#                           desktop tests start (Xvfb, openbox, xdotool, xwd, convert)
 set -euo pipefail
 
-packages=(cmake g++ make qt6-base-dev libgl-dev libgtest-dev libgmock-dev libbenchmark-dev
-          fonts-liberation2 clang libclang-rt-14-dev)
+run_packages=(cmake g++ make qt6-base-dev libgl-dev fonts-liberation2)
+test_packages=(libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev
+               xvfb openbox xdotool x11-apps imagemagick)
 
+case ${1:-test} in
+  run) packages=("${run_packages[@]}") ;;
+  test) packages=("${run_packages[@]}" "${test_packages[@]}") ;;
+  *) echo "usage: scripts/setup.sh run|test" >&2; exit 2 ;;
+esac
+
+# One dpkg-query for all of them: the run command passes here on every start.
+installed=$(dpkg-query -W -f='${Package} ${Status}\n' "${packages[@]}" 2>/dev/null |
+            awk '/install ok installed$/ { print $1 }' || true)
 missing=()
 for p in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+  grep -qxF "$p" <<<"$installed" || missing+=("$p")
 done
 [ ${#missing[@]} -eq 0 ] && exit 0
 
