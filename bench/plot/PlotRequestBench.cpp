@@ -5,6 +5,7 @@
 #include "engine/InToPostfix.h"
 #include "graph/Drawing.h"
 #include "graph/PlotParameters.h"
+#include "graph/PlotWork.h"
 #include "platform/gui/Canvas.h"
 #include "platform/rtl/FormatSettings.h"
 
@@ -47,8 +48,9 @@ struct Plot {
     void Draw() {
         canvas.Brush.Color = 0xFFFFFF;
         canvas.FillRect({0, 0, picture.width(), picture.height()});
-        DrawAxis(canvas);
-        DrawFunction(canvas, engine);
+        PlotWork work(canvas);
+        DrawAxis(canvas, work);
+        DrawFunction(canvas, engine, work);
     }
 };
 

@@ -66,5 +66,8 @@ void PastedLinesTest::pasteKeepsTheFirstLine() {
     QCOMPARE(zoomLevel, 0);
 }
 
-QTEST_MAIN(PastedLinesTest)
+int main(int argc, char** argv) {
+    return testsupport::RunWindowTest<PastedLinesTest>(argc, argv);
+}
+
 #include "PastedLinesTest.moc"

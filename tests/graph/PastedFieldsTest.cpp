@@ -42,5 +42,8 @@ void PastedFieldsTest::pasteKeepsTheFirstLine() {
     QCOMPARE(errorBoxes, QStringList());
 }
 
-QTEST_MAIN(PastedFieldsTest)
+int main(int argc, char** argv) {
+    return testsupport::RunWindowTest<PastedFieldsTest>(argc, argv);
+}
+
 #include "PastedFieldsTest.moc"
