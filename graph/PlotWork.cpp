@@ -5,16 +5,17 @@
 
 namespace {
 
-// What each thing drawn costs in work units, from measurements: a unit is
-// about 50 ns, one token evaluated in a user function. A line's pixel is
-// counted as on a picture 16 384 pixels wide, where each row of a steep line
-// is a miss of the memory cache; filling runs along the rows. A text costs a
-// few microseconds of font work, and its glyphs about as much again as
-// filling its cell, which is what huge labels spend their time on.
+// What each thing drawn costs in work units, from measurements on the
+// machine the bound was set on, where a unit is about 20 ns: the engine's
+// count of a character of a token evaluated. A line's pixel is counted as on
+// a picture 16 384 pixels wide, where each row of a steep line misses the
+// memory cache; filling runs along the rows. A text costs a few microseconds
+// of font work, and its glyphs about twice as much as filling its cell, which
+// is what huge labels spend their time on.
 std::int64_t DrawingWork(const gui::TCanvasWork& from, const gui::TCanvasWork& to) {
     return (to.strokes - from.strokes) / 2 + (to.strokePixels - from.strokePixels) +
-           (to.filledPixels - from.filledPixels) / 32 + (to.texts - from.texts) * 100 +
-           (to.textPixels - from.textPixels) / 32;
+           (to.filledPixels - from.filledPixels) / 32 + (to.texts - from.texts) * 200 +
+           (to.textPixels - from.textPixels) / 16;
 }
 
 } // namespace

@@ -2,9 +2,9 @@
 // A plot request is bounded like one calculation. One calculation is safe,
 // but a plot is thousands of them, with the axes, labels and grid lines on
 // top, and the window answers nothing while it draws. So everything a request
-// evaluates and draws is counted, in units of about one token evaluated in a
-// user function, and past the bound (a little over a second of work) the
-// request stops where it is. The count depends on the plot alone, never on the
+// evaluates and draws is counted, in the units of the engine's count of
+// evaluation work (engine/EvaluationWork.h), and past the bound (about a
+// second of work) the request stops where it is. The count depends on the plot alone, never on the
 // clock, so the same plot stops at the same place every time.
 #include "platform/gui/Canvas.h"
 
@@ -18,7 +18,7 @@ class PlotTooLong : public std::exception {
     const char* what() const noexcept override;
 };
 
-inline constexpr std::int64_t maxPlotWork = 30000000;
+inline constexpr std::int64_t maxPlotWork = 50000000;
 
 class PlotWork {
   public:

@@ -7,9 +7,7 @@
 #include "graph/PlotParameters.h"
 #include "graph/PlotWork.h"
 #include "platform/gui/Canvas.h"
-#include "platform/rtl/FormatSettings.h"
 
-#include <QGuiApplication>
 #include <QImage>
 
 #include <benchmark/benchmark.h>
@@ -81,13 +79,3 @@ void ChainOfTen(benchmark::State& state) {
 
 BENCHMARK(SinTimesX)->Unit(benchmark::kMillisecond)->Repetitions(9);
 BENCHMARK(ChainOfTen)->Unit(benchmark::kMillisecond)->Repetitions(9);
-
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication application(argc, argv);
-    rtl::FormatSettings.DecimalSeparator = '.';
-    rtl::FormatSettings.ThousandSeparator = ' ';
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-}
