@@ -18,7 +18,7 @@ void DrawAxis(gui::TCanvas& canvas, PlotWork& work);
 
 // The curve of `expression`, one sample per column of the plot area, evaluated
 // by `engine`; a sample that fails is dropped and lifts the pen, but one that
-// the engine refuses as too much work ends the curve with that message, since
-// every other sample would be refused too. Raises PlotTooLong where `work`
+// the engine refuses ("Recursion to high!") ends the curve with that message,
+// since every other sample would be refused too. Raises PlotTooLong where `work`
 // passes its bound.
 void DrawFunction(gui::TCanvas& canvas, InToPostfix& engine, PlotWork& work);

@@ -4,8 +4,9 @@
 // top, and the window answers nothing while it draws. So everything a request
 // evaluates and draws is counted, in the units of the engine's count of
 // evaluation work (engine/EvaluationWork.h), and past the bound (about a
-// second of work) the request stops where it is. The count depends on the plot alone, never on the
-// clock, so the same plot stops at the same place every time.
+// second of work) the request stops where it is. The count depends on the
+// plot alone, never on the clock, so the same plot stops at the same place
+// every time.
 #include "platform/gui/Canvas.h"
 
 #include <cstddef>

@@ -53,20 +53,14 @@ const HeavyPlot heavyPlots[] = {
     {"WholeSteepCurve/16384x16384", {}, "16384", "16384", "sin(1000*x)", "9", "0", ""},
 };
 
-QByteArray FunctionsSection(const std::vector<std::string>& lines) {
-    QByteArray section("[Functions]\r\n");
-    for (const std::string& line : lines)
-        section += QByteArray::fromStdString(line) + "\r\n";
-    return section;
-}
-
 // Vantro's two windows as the program makes them, over a settings file that
 // holds the plot's functions, in a folder of their own.
 class Vantro {
   public:
     explicit Vantro(const HeavyPlot& plot) {
         QFile settings(folder_.filePath(QStringLiteral("Quelvo.ini")));
-        if (settings.open(QIODevice::WriteOnly)) settings.write(FunctionsSection(plot.functions));
+        if (settings.open(QIODevice::WriteOnly))
+            settings.write(QByteArray::fromStdString(FunctionsSection(plot.functions)));
         settings.close();
         QDir::setCurrent(folder_.path());
         ResetProgramState();

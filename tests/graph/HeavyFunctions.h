@@ -1,6 +1,6 @@
 #pragma once
 // User functions that call the next one several times, as the heavy plots of
-// the tests use them: levels - 1 functions name1 … that each call the next
+// the tests and benches use them: levels - 1 functions name1 … that each call the next
 // `calls` times, and the last one is x itself. Each definition is a line
 // "head=body", as the settings file holds it and as the engine takes it.
 #include <string>
@@ -17,4 +17,12 @@ inline std::vector<std::string> CallChain(const std::string& name, int levels, i
     }
     lines.push_back(head(levels) + "=x");
     return lines;
+}
+
+// The section "[Functions]" of a settings file that holds these definitions.
+inline std::string FunctionsSection(const std::vector<std::string>& lines) {
+    std::string section = "[Functions]\r\n";
+    for (const std::string& line : lines)
+        section += line + "\r\n";
+    return section;
 }

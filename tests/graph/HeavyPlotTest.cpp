@@ -10,13 +10,6 @@ namespace {
 
 constexpr QRgb red = qRgb(255, 0, 0);
 
-QByteArray FunctionsSection(const std::vector<std::string>& lines) {
-    QByteArray section("[Functions]\r\n");
-    for (const std::string& line : lines)
-        section += QByteArray::fromStdString(line) + "\r\n";
-    return section;
-}
-
 int RedPixels(const QImage& picture, const QRect& area) {
     int count = 0;
     for (int y = area.top(); y <= area.bottom(); ++y)
@@ -47,7 +40,7 @@ class HeavyPlotTest : public VantroTest {
 // to its bound and be refused. The first ends the curve, and its message is
 // shown once.
 void HeavyPlotTest::refusedFunctionEndsTheCurveWithItsMessage() {
-    WriteSettings(FunctionsSection(CallChain("r", 11, 4)));
+    WriteSettings(QByteArray::fromStdString(FunctionsSection(CallChain("r", 11, 4))));
     Restart();
     SetFields("1000", "100", "r1(x)");
     CalcGraph();
@@ -58,7 +51,7 @@ void HeavyPlotTest::refusedFunctionEndsTheCurveWithItsMessage() {
 // Eight levels of four calls each stay just under the engine's bound, about a
 // twentieth of a second a sample: the curve stops after a few dozen columns.
 void HeavyPlotTest::heavyFunctionInAWidePictureStops() {
-    WriteSettings(FunctionsSection(CallChain("u", 9, 4)));
+    WriteSettings(QByteArray::fromStdString(FunctionsSection(CallChain("u", 9, 4))));
     Restart();
     SetFields("16384", "30", "u1(x)/100000");
     CalcGraph();
