@@ -1,4 +1,5 @@
 #include "engine/EngineMessages.h"
+#include "engine/EvaluationWork.h"
 #include "engine/InToPostfix.h"
 #include "engine/ResultText.h"
 #include "engine/TokenCharacters.h"
@@ -26,6 +27,13 @@ void ChargeUserFunctionWork(long units) {
     userFunctionWork += units;
     if (userFunctionWork > maxUserFunctionWork) throw ConstantMessage(msg::RecursionTooHigh);
 }
+
+// A finer count for callers that bound many evaluations together. Making and
+// freeing a sub-engine costs about as much as ten tokens; a token's cost grows
+// with its text, as a user variable's value enters the queue as a number of up
+// to twenty characters that is written and read again.
+constexpr std::int64_t userFunctionCallWork = 10;
+thread_local std::int64_t evaluationWorkDone = 0;
 
 double PopOperand(Stack<double>& stack, const char* message) {
     if (stack.IsEmpty()) throw ConstantMessage(message);
@@ -70,17 +78,24 @@ double AngleLiteral(const AnsiString& t) {
 
 } // namespace
 
+std::int64_t EvaluationWorkDone() {
+    return evaluationWorkDone;
+}
+
 double InToPostfix::ToResult(std::int16_t angleMode) {
     mode = angleMode;
-    if (depth == 0)
+    if (depth == 0) {
         userFunctionWork = 0;
-    else
+    } else {
+        evaluationWorkDone += userFunctionCallWork + static_cast<std::int64_t>(infix.size());
         ChargeUserFunctionWork(static_cast<long>(infix.size()));
+    }
 
     Stack<double> stack;
     while (!postfix.IsEmpty()) {
         if (depth > 0) ChargeUserFunctionWork(1);
         AnsiString t = postfix.DeQueue();
+        evaluationWorkDone += static_cast<std::int64_t>(t.size());
         if (t.size() == 1) {
             const char c = t[0];
             if (c == 'x' || c == 'y' || c == 'z') {

@@ -5,6 +5,7 @@
 #include "graph/Drawing.h"
 #include "graph/PixelPositions.h"
 #include "graph/PlotParameters.h"
+#include "graph/PlotWork.h"
 #include "graph/TickWalk.h"
 #include "platform/gui/Canvas.h"
 #include "platform/gui/TextConversion.h"
@@ -46,26 +47,34 @@ struct AxisWalks {
     std::int64_t pixels; // along the axis: no walk places more ticks
 };
 
-void Walk(const AxisWalks& axis, double spacing, const std::function<void(double)>& tick) {
-    WalkTicks({axis.origin, spacing, axis.max, WalkDirection::Upward}, axis.pixels, tick);
-    WalkTicks({axis.origin, spacing, axis.min, WalkDirection::Downward}, axis.pixels, tick);
+// Every tick is counted against the request's bound as it is drawn.
+void Walk(const AxisWalks& axis, double spacing, PlotWork& work,
+          const std::function<void(double)>& tick) {
+    const auto counted = [&](double v) {
+        tick(v);
+        work.Check();
+    };
+    WalkTicks({axis.origin, spacing, axis.max, WalkDirection::Upward}, axis.pixels, counted);
+    WalkTicks({axis.origin, spacing, axis.min, WalkDirection::Downward}, axis.pixels, counted);
 }
 
-void WalkAxis(const AxisWalks& axis, const std::function<void(double)>& labelledTick,
+void WalkAxis(const AxisWalks& axis, PlotWork& work,
+              const std::function<void(double)>& labelledTick,
               const std::function<void(double)>& minorTick) {
-    Walk(axis, axis.labelSpacing, labelledTick);
-    if (rtl::CheckedGreater(axis.minorSpacing, 0)) Walk(axis, axis.minorSpacing, minorTick);
+    Walk(axis, axis.labelSpacing, work, labelledTick);
+    if (rtl::CheckedGreater(axis.minorSpacing, 0)) Walk(axis, axis.minorSpacing, work, minorTick);
 }
 
-void DrawYAxis(gui::TCanvas& canvas, double ax) {
+void DrawYAxis(gui::TCanvas& canvas, PlotWork& work, double ax) {
     const std::int32_t bottom = Plus(borderSize, imHeightMar);
     Line(canvas, At(ax), 0, At(ax), bottom);
     canvas.MoveTo(At(ax, 3), 5);
     canvas.LineTo(At(ax), 0);
     canvas.LineTo(At(ax, -3), 5);
     canvas.TextOut(At(ax, -10), 2, "Y");
+    work.Check();
     WalkAxis(
-        {origY, minY, maxY, labelTicksY, ticksY, std::int64_t{borderSize} + imHeightMar},
+        {origY, minY, maxY, labelTicksY, ticksY, std::int64_t{borderSize} + imHeightMar}, work,
         [&](double v) {
             const std::int32_t row = At(CalcY(v));
             if (gridLines) GridLine(canvas, borderSize_2, row, Plus(borderSize_2, imWidthMar), row);
@@ -78,15 +87,16 @@ void DrawYAxis(gui::TCanvas& canvas, double ax) {
         });
 }
 
-void DrawXAxis(gui::TCanvas& canvas, double ay) {
+void DrawXAxis(gui::TCanvas& canvas, PlotWork& work, double ay) {
     const std::int32_t right = Plus(borderSize, imWidthMar);
     Line(canvas, 1, At(ay), right, At(ay));
     canvas.MoveTo(Plus(right, -5), At(ay, -3));
     canvas.LineTo(right, At(ay));
     canvas.LineTo(Plus(right, -5), At(ay, 3));
     canvas.TextOut(Plus(right, -7), At(ay, -13), "X");
+    work.Check();
     WalkAxis(
-        {origX, minX, maxX, labelTicksX, ticksX, std::int64_t{borderSize} + imWidthMar},
+        {origX, minX, maxX, labelTicksX, ticksX, std::int64_t{borderSize} + imWidthMar}, work,
         [&](double v) {
             const std::int32_t column = At(CalcX(v));
             if (gridLines)
@@ -102,7 +112,7 @@ void DrawXAxis(gui::TCanvas& canvas, double ay) {
 
 } // namespace
 
-void DrawAxis(gui::TCanvas& canvas) {
+void DrawAxis(gui::TCanvas& canvas, PlotWork& work) {
     canvas.Font.Name = "Arial";
     canvas.Font.Height = At(fontsize);
     canvas.Pen.Color = black;
@@ -113,12 +123,14 @@ void DrawAxis(gui::TCanvas& canvas) {
     double ay = 0;
     if (yAxis) {
         ax = CalcX(origX);
-        DrawYAxis(canvas, ax);
+        DrawYAxis(canvas, work, ax);
     }
     if (xAxis) {
         ay = CalcY(origY);
-        DrawXAxis(canvas, ay);
+        DrawXAxis(canvas, work, ay);
     }
-    if (yAxis && xAxis)
+    if (yAxis && xAxis) {
         canvas.TextOut(At(ax, 5), At(ay, -10), "(" + Label(origX) + "," + Label(origY) + ")");
+        work.Check();
+    }
 }

@@ -1,10 +1,14 @@
 // The curve: one sample per column of the plot area, each converted and
 // evaluated anew by the engine, drawn as single pixels or as a polyline.
+#include "engine/EngineMessages.h"
 #include "engine/InToPostfix.h"
 #include "graph/Drawing.h"
 #include "graph/PixelPositions.h"
 #include "graph/PlotParameters.h"
+#include "graph/PlotWork.h"
 #include "platform/gui/Canvas.h"
+
+#include <string_view>
 
 using rtl::CheckedGreater;
 using rtl::CheckedLess;
@@ -52,7 +56,7 @@ void DrawSample(gui::TCanvas& canvas, InToPostfix& engine, Pen& pen, double x) {
 
 } // namespace
 
-void DrawFunction(gui::TCanvas& canvas, InToPostfix& engine) {
+void DrawFunction(gui::TCanvas& canvas, InToPostfix& engine, PlotWork& work) {
     engine.infix = expression;
     // Not comparable, or reversed: nothing to draw. An empty range or a picture
     // narrower than 15 pixels would never end the sampling: nothing either.
@@ -65,11 +69,17 @@ void DrawFunction(gui::TCanvas& canvas, InToPostfix& engine) {
         engine.x = x;
         try {
             DrawSample(canvas, engine, pen, x);
+        } catch (const ConstantMessage& message) {
+            // The language has no conditionals, so every sample does the same
+            // work: once one is refused, all the others would be.
+            if (std::string_view(message.what()) == msg::RecursionTooHigh) throw;
+            pen.up = true;
         } catch (...) {
-            // Whatever failed, engine message or platform error, only drops
-            // this sample.
+            // Whatever else failed, engine message or platform error, only
+            // drops this sample.
             pen.up = true;
         }
+        work.ChargeSample(engine.infix.size());
         const double next = rtl::CheckedAdd(x, step);
         // A step too small to move x would sample the same point for ever.
         if (next == x) return;

@@ -1,7 +1,8 @@
 // The plot request: the fields of the options window read into the plot
 // parameters, the window and picture sized at the first drawing, then the axes
-// and the curve. Nothing is caught here: a field that is not a number ends the
-// request in the default error box and leaves what was done before.
+// and the curve. Nothing is caught here: a field that is not a number, or a
+// drawing that passes the request's bound of work, ends the request in the
+// default error box and leaves what was done before.
 #include "graph/PlotRequest.h"
 
 #include "graph/Drawing.h"
@@ -9,6 +10,7 @@
 #include "graph/GraphWindow.h"
 #include "graph/OptionsWindow.h"
 #include "graph/PlotParameters.h"
+#include "graph/PlotWork.h"
 #include "graph/ProgramState.h"
 #include "platform/gui/CheckBox.h"
 #include "platform/gui/ComboBox.h"
@@ -87,8 +89,8 @@ void SizeWindowAndPicture(TF_graph& graph, TF_options& options) {
     graph.move(0, 0);
     graph.SetWidth(windowWidth1);
     graph.SetHeight(windowHeight1);
-    graph.Image1->SetWidth(imWidth1);
-    graph.Image1->SetHeight(imHeight1);
+    // Both sides at once, so a refusal names the size that was asked for.
+    graph.Image1->SetBounds(graph.Image1->Left(), graph.Image1->Top(), imWidth1, imHeight1);
     options.E_imWidth->SetEnabled(false);
     options.E_imHeight->SetEnabled(false);
     ScrollOver(graph.HorzScrollBar, imWidth1, windowWidth1);
@@ -131,11 +133,12 @@ void TF_graph::StartDrawGraph() {
 
     if (options.E_imWidth->Enabled()) SizeWindowAndPicture(*this, options);
     gui::TCanvas& canvas = Image1->Canvas();
+    PlotWork work(canvas);
     if (options.CB_clear->Checked()) {
         canvas.Brush.Color = 0xFFFFFF;
         canvas.FillRect({0, 0, Image1->Width(), Image1->Height()});
     }
     colorIm = GraphColorOf(options.CB_color->ItemIndex());
-    if (options.CB_axis->Checked()) DrawAxis(canvas);
-    DrawFunction(canvas, *inoutfix);
+    if (options.CB_axis->Checked()) DrawAxis(canvas, work);
+    DrawFunction(canvas, *inoutfix, work);
 }

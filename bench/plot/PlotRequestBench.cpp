@@ -5,10 +5,9 @@
 #include "engine/InToPostfix.h"
 #include "graph/Drawing.h"
 #include "graph/PlotParameters.h"
+#include "graph/PlotWork.h"
 #include "platform/gui/Canvas.h"
-#include "platform/rtl/FormatSettings.h"
 
-#include <QGuiApplication>
 #include <QImage>
 
 #include <benchmark/benchmark.h>
@@ -47,8 +46,9 @@ struct Plot {
     void Draw() {
         canvas.Brush.Color = 0xFFFFFF;
         canvas.FillRect({0, 0, picture.width(), picture.height()});
-        DrawAxis(canvas);
-        DrawFunction(canvas, engine);
+        PlotWork work(canvas);
+        DrawAxis(canvas, work);
+        DrawFunction(canvas, engine, work);
     }
 };
 
@@ -79,13 +79,3 @@ void ChainOfTen(benchmark::State& state) {
 
 BENCHMARK(SinTimesX)->Unit(benchmark::kMillisecond)->Repetitions(9);
 BENCHMARK(ChainOfTen)->Unit(benchmark::kMillisecond)->Repetitions(9);
-
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication application(argc, argv);
-    rtl::FormatSettings.DecimalSeparator = '.';
-    rtl::FormatSettings.ThousandSeparator = ' ';
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-}

@@ -42,6 +42,16 @@ struct TFont {
     int Height = 0;
 };
 
+// What a canvas has drawn since it was made, for a caller that bounds its
+// drawing. Only what lies inside the picture is counted, as only that costs.
+struct TCanvasWork {
+    std::int64_t strokes = 0;      // LineTo and SetPixel calls
+    std::int64_t strokePixels = 0; // pixels they visited
+    std::int64_t filledPixels = 0; // by FillRect and the text cells' backgrounds
+    std::int64_t texts = 0;        // TextOut calls
+    std::int64_t textPixels = 0;   // pixels of the text cells, drawn over by the glyphs
+};
+
 class TCanvas {
   public:
     // Draws into `picture`, which must outlive the canvas; the picture is kept
@@ -67,6 +77,8 @@ class TCanvas {
     // filled with the brush colour.
     void TextOut(int x, int y, const QString& text);
 
+    const TCanvasWork& Work() const { return work_; }
+
   private:
     // The font of the last TextOut, kept while Font stays the same.
     struct TextCell {
@@ -80,6 +92,7 @@ class TCanvas {
 
     QImage& picture_;
     std::optional<TextCell> textCell_;
+    TCanvasWork work_;
     int penX_ = 0;
     int penY_ = 0;
 };

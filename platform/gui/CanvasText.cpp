@@ -46,6 +46,7 @@ const TCanvas::TextCell& TCanvas::CellFor(const TFont& font) {
 }
 
 void TCanvas::TextOut(int x, int y, const QString& text) {
+    ++work_.texts;
     if (picture_.isNull() || text.isEmpty()) return;
     const TextCell& cell = CellFor(Font);
     const std::int64_t width = QFontMetrics(cell.font).horizontalAdvance(text);
@@ -54,9 +55,12 @@ void TCanvas::TextOut(int x, int y, const QString& text) {
     if (x >= picture_.width() || y >= picture_.height() || x + width <= 0 ||
         std::int64_t{y} + cell.height <= 0)
         return;
-    FillRect({x, y, static_cast<int>(std::min<std::int64_t>(x + width, picture_.width())),
-              static_cast<int>(
-                  std::min<std::int64_t>(std::int64_t{y} + cell.height, picture_.height()))});
+    const TRect shown{
+        x, y, static_cast<int>(std::min<std::int64_t>(x + width, picture_.width())),
+        static_cast<int>(std::min<std::int64_t>(std::int64_t{y} + cell.height, picture_.height()))};
+    work_.textPixels += std::int64_t{shown.Right - std::max(shown.Left, 0)} *
+                        (shown.Bottom - std::max(shown.Top, 0));
+    FillRect(shown);
     QPainter painter(&picture_);
     painter.setFont(cell.font);
     painter.setPen(Qt::black);

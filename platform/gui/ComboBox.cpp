@@ -10,6 +10,7 @@ namespace gui {
 TComboBox::TComboBox(TForm* owner, QWidget* parent) : TControl(owner, parent) {
     setEditable(true);
     LiftLengthLimit(*lineEdit());
+    KeepOneLine(*lineEdit());
     // The typed text stays as typed: no completion, no new items.
     setCompleter(nullptr);
     setInsertPolicy(QComboBox::NoInsert);

@@ -3,7 +3,8 @@
 // fires when the user types or picks an item (setting the text in code does not
 // fire it); OnExit when the focus moves to another control of the window. The
 // list follows the text: the item that reads the same becomes the current one,
-// where the drop-down opens and the arrow keys step on from.
+// where the drop-down opens and the arrow keys step on from. The text is one
+// line, as an edit field's (Edit.h).
 #include "platform/gui/Control.h"
 #include "platform/gui/Events.h"
 

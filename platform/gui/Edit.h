@@ -1,6 +1,8 @@
 #pragma once
 // A one-line edit field that holds text of any length (Qt's own stops at
-// 32767 characters). Positions count characters from 0. Setting the text
+// 32767 characters) and never a line break: pasted or set text keeps what comes
+// before its first line break, as the platform's single-line edit does (Qt's
+// keeps the breaks). Positions count characters from 0. Setting the text
 // puts the caret at 0; the selection survives losing the focus, as on the
 // platform the programs were written for. OnKeyDown sees the keys that have a
 // virtual-key code here (38 up, 40 down); OnKeyPress sees each typed character
@@ -15,6 +17,11 @@ namespace gui {
 // Qt cuts a line edit's text at 32767 characters unless told otherwise; the
 // edit fields of the platform the programs were written for take any length.
 void LiftLengthLimit(QLineEdit& edit);
+
+// Every way text comes into the edit (typing, paste, drop, input method,
+// setText) passes this: what it brings in is kept up to its first line break
+// (CR or LF), the text around it stays.
+void KeepOneLine(QLineEdit& edit);
 
 class TEdit : public TControl<QLineEdit> {
   public:

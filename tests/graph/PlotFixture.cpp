@@ -2,6 +2,7 @@
 
 #include "graph/Drawing.h"
 #include "graph/PlotParameters.h"
+#include "graph/PlotWork.h"
 #include "tests/support/PictureTestSupport.h"
 
 using testsupport::WhitePicture;
@@ -27,12 +28,22 @@ Plot::~Plot() {
 }
 
 void Plot::Axes() {
-    DrawAxis(canvas_);
+    PlotWork work(canvas_);
+    Axes(work);
+}
+
+void Plot::Axes(PlotWork& work) {
+    DrawAxis(canvas_, work);
 }
 
 void Plot::Curve(const AnsiString& line) {
+    PlotWork work(canvas_);
+    Curve(line, work);
+}
+
+void Plot::Curve(const AnsiString& line, PlotWork& work) {
     expression = line;
-    DrawFunction(canvas_, engine_);
+    DrawFunction(canvas_, engine_, work);
 }
 
 bool Plot::WhiteIn(const QRect& area) const {

@@ -12,6 +12,8 @@
 #include <QImage>
 #include <QRect>
 
+class PlotWork;
+
 class Plot {
   public:
     explicit Plot(int width = 271, int height = 143);
@@ -23,9 +25,12 @@ class Plot {
     InToPostfix& Engine() { return engine_; }
     const QImage& Picture() const { return picture_; }
 
+    // Each as a request of its own, or counted in `work`.
     void Axes();
+    void Axes(PlotWork& work);
     // Draws the curve of `line`.
     void Curve(const AnsiString& line);
+    void Curve(const AnsiString& line, PlotWork& work);
 
     gui::TColor At(int x, int y) const { return canvas_.Pixel(x, y); }
     bool White(int x, int y) const { return At(x, y) == 0xFFFFFF; }

@@ -212,13 +212,15 @@ void PlotRequestTest::pictureSideAboveTheBoundLeavesTheSizeFieldsEnabled() {
     struct Case {
         const char* width;
         const char* height;
-        const char* message; // the picture's other side as it stands then
+        const char* message; // names the size asked for, whichever side is too large
     };
     const Case cases[] = {
-        {"16385", "100", "Picture size 16385 x 319 is too large: at most 16384 pixels a side"},
+        {"16385", "100", "Picture size 16385 x 100 is too large: at most 16384 pixels a side"},
         {"100", "20000", "Picture size 100 x 20000 is too large: at most 16384 pixels a side"},
+        // Mended: the height named was the picture's before (319).
+        {"20000", "920", "Picture size 20000 x 920 is too large: at most 16384 pixels a side"},
         {"2147483647", "100",
-         "Picture size 2147483647 x 319 is too large: at most 16384 pixels a side"},
+         "Picture size 2147483647 x 100 is too large: at most 16384 pixels a side"},
     };
     for (const Case& c : cases) {
         Restart();
