@@ -20,17 +20,18 @@ enum class Kind { Regular, LinkToRegular, Pipe, LinkToDevice, Folder, Missing };
 struct FileKind {
     const char* what;
     Kind kind;
-    bool read; // the contents reach the reader
+    bool read;  // the contents reach the reader
+    bool saved; // Save writes the settings there
 };
 
 inline constexpr FileKind fileKinds[] = {
-    {"regular file", Kind::Regular, true},
-    {"link to a regular file", Kind::LinkToRegular, true},
-    {"pipe", Kind::Pipe, false},
+    {"regular file", Kind::Regular, true, true},
+    {"link to a regular file", Kind::LinkToRegular, true, true},
+    {"pipe", Kind::Pipe, false, false},
     // A device that never ends, reached through a link.
-    {"link to /dev/urandom", Kind::LinkToDevice, false},
-    {"folder", Kind::Folder, false},
-    {"missing", Kind::Missing, false},
+    {"link to /dev/urandom", Kind::LinkToDevice, false, false},
+    {"folder", Kind::Folder, false, false},
+    {"missing", Kind::Missing, false, true},
 };
 
 // Where the link of LinkToRegular leads: another folder beside `path`'s.
