@@ -59,6 +59,21 @@ class SettingsFileTest : public QuelvoTest {
 
   private:
     void Click(QWidget* button) { QTest::mouseClick(button, Qt::LeftButton); }
+    // As a folder the user may not write refuses every new file in it; root
+    // is never refused, so the test makes the system calls fail.
+    static void RefuseNewFiles() {
+        settings::TestSeamFileCalls().createNew = [](const char*, mode_t) {
+            errno = EACCES;
+            return -1;
+        };
+        settings::TestSeamFileCalls().open = [](const char* path, int flags, mode_t mode) {
+            if (flags & O_CREAT) {
+                errno = EACCES;
+                return -1;
+            }
+            return ::open(path, flags, mode);
+        };
+    }
     void Save() { Click(Window().B_save); }
     // Types each line and keeps it in the history with Down.
     void TypeHistory(const QStringList& texts) {
@@ -407,17 +422,7 @@ void SettingsFileTest::saveWithoutItsBackupSavesNothing() {
     const QByteArray file = "note above the headers\r\n[Lines]\r\nold\r\n";
     WriteInifile(file);
     StartAgain();
-    settings::TestSeamFileCalls().createNew = [](const char*, mode_t) {
-        errno = EACCES;
-        return -1;
-    };
-    settings::TestSeamFileCalls().open = [](const char* path, int flags, mode_t mode) {
-        if (flags & O_CREAT) {
-            errno = EACCES;
-            return -1;
-        }
-        return ::open(path, flags, mode);
-    };
+    RefuseNewFiles();
     TypeLine("typed");
     Save();
     QCOMPARE(Window().E_result->Text(), QStringLiteral("Error writing Quelvo.ini.bak"));
@@ -431,22 +436,11 @@ void SettingsFileTest::saveWithoutItsBackupSavesNothing() {
 }
 
 // Mended: a writable Quelvo.ini in a folder the user may not write could not
-// be saved. Root may write everywhere, so the test refuses new files as such
-// a folder does.
+// be saved.
 void SettingsFileTest::saveInAReadOnlyFolder() {
     WriteInifile("[Lines]\r\nan old line, longer than the new file's lines\r\n");
     StartAgain();
-    settings::TestSeamFileCalls().createNew = [](const char*, mode_t) {
-        errno = EACCES;
-        return -1;
-    };
-    settings::TestSeamFileCalls().open = [](const char* path, int flags, mode_t mode) {
-        if (flags & O_CREAT) {
-            errno = EACCES;
-            return -1;
-        }
-        return ::open(path, flags, mode);
-    };
+    RefuseNewFiles();
     Calculate("a = 1");
     Save();
     QCOMPARE(Window().E_result->Text(), QStringLiteral("1")); // no error

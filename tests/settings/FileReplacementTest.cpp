@@ -48,6 +48,13 @@ class FileReplacementTest : public ::testing::Test {
         EXPECT_EQ(stat(name.c_str(), &status), 0) << name;
         return status;
     }
+    // As a folder the user may not write would, which root is never refused.
+    static void RefuseTemporaryFiles() {
+        settings::TestSeamFileCalls().createNew = [](const char*, mode_t) {
+            errno = EACCES;
+            return -1;
+        };
+    }
     // Save as the calculator does it.
     static bool Save(const std::string& name, const std::string& bytes) {
         settings::FileReplacement file(name);
@@ -226,16 +233,12 @@ TEST_F(FileReplacementTest, SavesThroughALink) {
 }
 
 // Mended: with no temporary file possible beside it (a folder the user may not
-// write, which root is never refused, so the test makes the creation fail) the
-// file is written in place, its old tail cut.
+// write) the file is written in place, its old tail cut.
 TEST_F(FileReplacementTest, WritesInPlaceWhereNoTemporaryFileCanBeMade) {
     Put(File(), "old contents, longer than the new ones");
     chmod(File().c_str(), 0640);
     const ino_t inode = Status(File()).st_ino;
-    settings::TestSeamFileCalls().createNew = [](const char*, mode_t) {
-        errno = EACCES;
-        return -1;
-    };
+    RefuseTemporaryFiles();
     EXPECT_TRUE(Save(File(), "new\r\n"));
     EXPECT_EQ(Contents(File()), "new\r\n");
     EXPECT_EQ(Status(File()).st_ino, inode);
@@ -246,10 +249,7 @@ TEST_F(FileReplacementTest, WritesInPlaceWhereNoTemporaryFileCanBeMade) {
 // In place every write is still checked.
 TEST_F(FileReplacementTest, WriteInPlaceThatFailsIsReported) {
     Put(File(), "old");
-    settings::TestSeamFileCalls().createNew = [](const char*, mode_t) {
-        errno = EACCES;
-        return -1;
-    };
+    RefuseTemporaryFiles();
     settings::TestSeamFileCalls().write = [](int, const void*, std::size_t) -> ssize_t {
         errno = ENOSPC;
         return -1;

@@ -112,7 +112,6 @@ TEST(SettingsSections, LineEndsAndByteOrderMark) {
 // Mended: a pipe of that name froze both programs in their open, and a link
 // to an endless device fed them for ever.
 TEST(SettingsSections, OnlyARegularFileIsRead) {
-    using filekinds::Kind;
     for (const filekinds::FileKind& kind : filekinds::fileKinds) {
         const testsupport::TemporaryFolder folder;
         const std::string file = folder.Path("Quelvo.ini");
