@@ -79,16 +79,21 @@ FileReplacement::FileReplacement(std::string fileName) : target_(std::move(fileN
         !FollowLinks(target_, targetStatus_))
         return;
     createdTarget_ = created;
-    OpenTemporary();
-    if (descriptor_ < 0) descriptor_ = std::exchange(targetDescriptor_, -1);
+    const int error = OpenTemporary();
+    if (error == 0) return;
+    // In place only where the folder refuses new files: for another cause,
+    // such as a full disk, writing there would put the file itself at risk.
+    failed_ = error != EACCES && error != EPERM;
+    descriptor_ = std::exchange(targetDescriptor_, -1);
 }
 
-// Exclusively created, so a name that is taken is tried no further.
-void FileReplacement::OpenTemporary() {
+// Made anew under a random name: a name that is taken is left alone and
+// another one tried. 0, or the error that stopped it.
+int FileReplacement::OpenTemporary() {
     constexpr int attempts = 100;
     for (int attempt = 0; attempt < attempts; ++attempt) {
         const std::string random = RandomName();
-        if (random.empty()) return;
+        if (random.empty()) return errno;
         std::string name = target_ + "." + random + ".tmp";
         // No one else may read it before it has the old file's permissions.
         const int descriptor = calls.createNew(name.c_str(), 0600);
@@ -96,10 +101,11 @@ void FileReplacement::OpenTemporary() {
             fchmod(descriptor, targetStatus_.st_mode & 07777);
             descriptor_ = descriptor;
             temporaryName_ = std::move(name);
-            return;
+            return 0;
         }
-        if (errno != EEXIST) return;
+        if (errno != EEXIST) return errno;
     }
+    return EEXIST;
 }
 
 FileReplacement::~FileReplacement() {

@@ -4,8 +4,8 @@
 // file's name only once every byte reached the disk. The temporary file gets a
 // name no one can guess and is always created anew, so no file that another
 // user planted ever receives the contents. A symbolic link is written through:
-// the file it leads to is replaced and the link stays. Where no file can be
-// made beside it (a folder the user may not write), the file is written in
+// the file it leads to is replaced and the link stays. Where the folder
+// refuses new files (the user may not write it), the file is written in
 // place.
 #include <sys/stat.h>
 #include <sys/types.h>
@@ -34,7 +34,8 @@ class FileReplacement {
 
     // False when the file may not be written; also once Commit has run.
     bool IsOpen() const { return descriptor_ >= 0; }
-    // False once any write failed; later writes are not tried.
+    // False once any write failed, or when no temporary file could be made for
+    // another cause than the folder's permissions; later writes are not tried.
     bool Write(std::string_view bytes);
     // Flushes the new contents to the disk and renames the temporary file over
     // the file (written in place: cuts the file to the new length); false when
@@ -47,7 +48,7 @@ class FileReplacement {
     bool KeepBackup() const;
 
   private:
-    void OpenTemporary();
+    int OpenTemporary();
     void RemoveCreatedFile() const;
 
     std::string target_;        // the file replaced: the name given, or where its links lead

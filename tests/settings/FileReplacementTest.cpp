@@ -233,17 +233,29 @@ TEST_F(FileReplacementTest, SavesThroughALink) {
 }
 
 // Mended: with no temporary file possible beside it (a folder the user may not
-// write) the file is written in place, its old tail cut.
+// write) the file is written in place, its old tail cut. For other causes,
+// such as a full disk, it is left as it was.
 TEST_F(FileReplacementTest, WritesInPlaceWhereNoTemporaryFileCanBeMade) {
-    Put(File(), "old contents, longer than the new ones");
-    chmod(File().c_str(), 0640);
-    const ino_t inode = Status(File()).st_ino;
-    RefuseTemporaryFiles();
-    EXPECT_TRUE(Save(File(), "new\r\n"));
-    EXPECT_EQ(Contents(File()), "new\r\n");
-    EXPECT_EQ(Status(File()).st_ino, inode);
-    EXPECT_EQ(Status(File()).st_mode & 07777, 0640u);
-    EXPECT_EQ(Entries(), "Quelvo.ini ");
+    struct Case {
+        int error;
+        bool inPlace;
+    };
+    const Case cases[] = {{EACCES, true}, {EPERM, true}, {ENOSPC, false}, {EEXIST, false}};
+    for (const Case& c : cases) {
+        const std::string old = "old contents, longer than the new ones";
+        Put(File(), old);
+        chmod(File().c_str(), 0640);
+        const ino_t inode = Status(File()).st_ino;
+        settings::TestSeamFileCalls().createNew = [&c](const char*, mode_t) {
+            errno = c.error;
+            return -1;
+        };
+        EXPECT_EQ(Save(File(), "new\r\n"), c.inPlace) << c.error;
+        EXPECT_EQ(Contents(File()), c.inPlace ? "new\r\n" : old) << c.error;
+        EXPECT_EQ(Status(File()).st_ino, inode) << c.error;
+        EXPECT_EQ(Status(File()).st_mode & 07777, 0640u) << c.error;
+        EXPECT_EQ(Entries(), "Quelvo.ini ") << c.error;
+    }
 }
 
 // In place every write is still checked.
