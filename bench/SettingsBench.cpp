@@ -1,12 +1,14 @@
 // Quelvo.ini with 10 000 entries in each list: the start-up's reading into
-// fresh lists, and Save (the text and the safe replacement of the file). Both
-// must stay far below a second: nothing quadratic in filling or walking the
-// lists.
+// fresh lists (CR LF or lone CR line ends), and Save (the text and the safe replacement of the
+// file). Both must stay far below a second: nothing quadratic in filling or walking the lists.
 #include "bench/SettingsData.h"
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <unistd.h>
 
@@ -26,12 +28,23 @@ void SaveTenThousandEach(benchmark::State& state) {
         if (!SaveSettings(data, file.name)) state.SkipWithError("save failed");
 }
 
+// state.range(0) 1: the saved file with its CR LF line ends made lone CRs, as
+// one editor may leave it: a single piece for the line reading to split.
 void ReadTenThousandEach(benchmark::State& state) {
     TemporaryFile file;
     {
         SettingsContents saved;
         FillSettings(saved);
         if (!SaveSettings(saved, file.name)) state.SkipWithError("save failed");
+    }
+    if (state.range(0) == 1) {
+        std::string text;
+        {
+            std::ifstream in(file.name, std::ios::binary);
+            text.assign(std::istreambuf_iterator<char>(in), {});
+        }
+        text.erase(std::remove(text.begin(), text.end(), '\n'), text.end());
+        std::ofstream(file.name, std::ios::binary) << text;
     }
     for (auto _ : state) {
         SettingsContents data;
@@ -45,4 +58,4 @@ void ReadTenThousandEach(benchmark::State& state) {
 } // namespace
 
 BENCHMARK(SaveTenThousandEach)->Unit(benchmark::kMillisecond);
-BENCHMARK(ReadTenThousandEach)->Unit(benchmark::kMillisecond);
+BENCHMARK(ReadTenThousandEach)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);

@@ -4,5 +4,7 @@
 
 // Reads INIFILE into userVar, userFunc and the history, applying each zoom
 // level as it is read; false, with nothing read, when the file cannot be
-// opened. Raises EConvertError for a zoom value that is not an integer.
+// opened or is not a regular file. Raises EConvertError for a zoom value that
+// is not an integer. When the reading ends at an error or passes over a line,
+// the first Save keeps the file as it is beside the new one.
 bool ReadInifile();

@@ -6,6 +6,7 @@
 #include "settings/UserListLines.h"
 
 #include <algorithm>
+#include <string_view>
 
 namespace {
 
@@ -22,31 +23,46 @@ std::int32_t UsableZoomLevel(std::int32_t level) {
 }
 
 // The calculator takes all four sections: the user lists as the plotter does,
-// then its history lines and its zoom level.
-void ReadDataLine(Section section, const AnsiString& line, SettingsLists& lists,
+// then its history lines and its zoom level. True when the line's contents are
+// kept in the lists or the zoom level.
+bool ReadDataLine(Section section, const AnsiString& line, SettingsLists& lists,
                   const ZoomLevelHandler& onZoom) {
-    if (settings::ReadUserListLine(section, line, lists.userVar, lists.userFunc)) return;
     AnsiString name, value;
-    if (section == Section::Lines) {
+    switch (section) {
+    case Section::Variables:
+    case Section::Functions:
+        return settings::ReadUserListLine(section, line, lists.userVar, lists.userFunc);
+    case Section::Lines:
         // A line of blanks is a line; history lines keep their blanks.
-        if (!line.empty()) {
-            lists.lines.Append(line, 0);
-            ++lists.linesPos;
-        }
-    } else if (section == Section::Options && settings::SplitNameValue(line, name, value) &&
-               name == zoomKey) {
+        if (line.empty()) return false;
+        lists.lines.Append(line, 0);
+        ++lists.linesPos;
+        return true;
+    case Section::Options:
+        if (!settings::SplitNameValue(line, name, value) || name != zoomKey) return false;
         onZoom(UsableZoomLevel(rtl::StrToInt(value)));
+        return true;
+    case Section::None:
+        break;
     }
+    return false;
 }
 
-settings::DataLineHandler Reader(SettingsLists& lists, const ZoomLevelHandler& onZoom) {
-    return [&lists, &onZoom](Section section, const AnsiString& line) {
-        ReadDataLine(section, line, lists, onZoom);
+// `passedOver` becomes true at a line that holds more than blanks and is not
+// kept: the next Save would not write it again.
+settings::DataLineHandler Reader(SettingsLists& lists, const ZoomLevelHandler& onZoom,
+                                 bool& passedOver) {
+    return [&lists, &onZoom, &passedOver](Section section, const AnsiString& line) {
+        if (!ReadDataLine(section, line, lists, onZoom) && !rtl::Trim(line).empty())
+            passedOver = true;
     };
 }
 
-void AppendLine(AnsiString& text, const AnsiString& line) {
-    text += line;
+// Every entry is one line: a line break inside one, which no edit field lets
+// through, cuts it there as a single-line edit cuts a pasted text, so the file
+// keeps its lines and sections.
+void AppendLine(AnsiString& text, std::string_view line) {
+    text += line.substr(0, line.find_first_of("\r\n"));
     text += lineEnd;
 }
 
@@ -61,12 +77,19 @@ void AppendSection(AnsiString& text, Section section, List2<T>& list, LineOf lin
 
 } // namespace
 
-void ReadSettings(std::istream& in, SettingsLists& lists, const ZoomLevelHandler& onZoom) {
-    settings::ReadSections(in, Reader(lists, onZoom));
+bool ReadSettings(std::istream& in, SettingsLists& lists, const ZoomLevelHandler& onZoom) {
+    bool passedOver = false;
+    settings::ReadSections(in, Reader(lists, onZoom, passedOver));
+    return !passedOver;
 }
 
-bool ReadSettingsFile(const char* fileName, SettingsLists& lists, const ZoomLevelHandler& onZoom) {
-    return settings::ReadSectionsFromFile(fileName, Reader(lists, onZoom));
+SettingsFileReading ReadSettingsFile(const char* fileName, SettingsLists& lists,
+                                     const ZoomLevelHandler& onZoom) {
+    bool passedOver = false;
+    const settings::FileReading reading =
+        settings::ReadSectionsFromFile(fileName, Reader(lists, onZoom, passedOver));
+    return {reading != settings::FileReading::NotOpened,
+            reading == settings::FileReading::Complete && !passedOver};
 }
 
 AnsiString SettingsText(SettingsLists& lists, std::int32_t zoomLevel) {

@@ -44,10 +44,23 @@ using ZoomLevelHandler = std::function<void(std::int32_t level)>;
 
 // Appends what the file holds to the lists. A zoom value that is not an
 // integer raises EConvertError and ends the reading there; what was read
-// before stays.
-void ReadSettings(std::istream& in, SettingsLists& lists, const ZoomLevelHandler& onZoom);
-// The same from a file; false, with nothing read, when it cannot be opened.
-bool ReadSettingsFile(const char* fileName, SettingsLists& lists, const ZoomLevelHandler& onZoom);
+// before stays. False when a line that holds more than blanks was passed
+// over, so that saving the lists would lose it: a line above the first header,
+// or one without '=' in "[Variables]", "[Functions]" or "[Options]", or in
+// "[Options]" one with a key other than zoom. A header written otherwise, such
+// as "[variables]", is one of these lines.
+bool ReadSettings(std::istream& in, SettingsLists& lists, const ZoomLevelHandler& onZoom);
+
+struct SettingsFileReading {
+    bool opened = false; // a regular file that could be opened for reading
+    // Read to its end with no line passed over: the lists and the zoom level
+    // hold all it held.
+    bool complete = false;
+};
+// The same from a file, which is read only when it is a regular file (links
+// followed): anything else is taken as missing, at once.
+SettingsFileReading ReadSettingsFile(const char* fileName, SettingsLists& lists,
+                                     const ZoomLevelHandler& onZoom);
 
 // The whole file: sections, CR LF line ends, values in the general format
 // with precision 18 under the process-wide number format.

@@ -5,8 +5,11 @@
 //
 // Then, as a user would: the start-up's empty line is opened, Save writes the
 // lists, and the next start reads them again. Lists, history and zoom level
-// must come back the same, except where the format cannot carry them: a
-// history line that reads as a section header opens that section instead.
+// must come back the same, with every line taken (so no backup is asked for),
+// except where the format cannot carry them: a history line that reads as a
+// section header opens that section instead. The same holds for the saved
+// file as editors may leave it: with LF or lone CR line ends, or with a
+// byte-order mark at its start.
 #include "calculator/SettingsFile.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/FormatSettings.h"
@@ -22,16 +25,31 @@
 
 namespace {
 
-void Read(SettingsContents& program, const std::string& bytes) {
+// True when the reading took every line that holds anything.
+bool Read(SettingsContents& program, const std::string& bytes) {
     std::istringstream in(bytes);
     SettingsLists lists = program.Lists();
     try {
-        ReadSettings(in, lists, [&program](std::int32_t level) {
+        return ReadSettings(in, lists, [&program](std::int32_t level) {
             if (level < 0 || level > maxZoomLevel) __builtin_trap();
             program.zoomLevel = level;
         });
     } catch (const rtl::EConvertError&) {
+        return false;
     }
+}
+
+// The text with each CR LF line end replaced by `lineEnd`.
+std::string WithLineEnds(const std::string& text, const char* lineEnd) {
+    std::string changed;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        const std::size_t end = text.find("\r\n", start);
+        if (end == std::string::npos) __builtin_trap(); // Save ends every line so
+        changed.append(text, start, end - start) += lineEnd;
+        start = end + 2;
+    }
+    return changed;
 }
 
 template <class T> std::vector<std::pair<AnsiString, T>> Nodes(List2<T>& list) {
@@ -84,11 +102,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     first.lines.Append("", 0);
     SettingsLists lists = first.Lists();
-    SettingsContents second;
-    Read(second, SettingsText(lists, first.zoomLevel));
-    if (!SameVariables(first, second) || Nodes(first.userFunc) != Nodes(second.userFunc) ||
-        Nodes(second.lines) != history || second.linesPos != first.linesPos ||
-        second.zoomLevel != first.zoomLevel)
-        __builtin_trap();
+    const std::string saved = SettingsText(lists, first.zoomLevel);
+    for (const std::string& file :
+         {saved, WithLineEnds(saved, "\n"), WithLineEnds(saved, "\r"), "\xEF\xBB\xBF" + saved}) {
+        SettingsContents second;
+        if (!Read(second, file) || !SameVariables(first, second) ||
+            Nodes(first.userFunc) != Nodes(second.userFunc) || Nodes(second.lines) != history ||
+            second.linesPos != first.linesPos || second.zoomLevel != first.zoomLevel)
+            __builtin_trap();
+    }
     return 0;
 }

@@ -1,6 +1,9 @@
 #include "settings/SettingsSections.h"
 
-#include <fstream>
+#include "settings/FileInput.h"
+
+#include <istream>
+#include <string_view>
 
 namespace settings {
 namespace {
@@ -16,6 +19,9 @@ constexpr Header headers[] = {
     {"[Lines]", Section::Lines},
     {"[Options]", Section::Options},
 };
+
+// As many editors begin a UTF-8 file.
+constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
 
 bool IsHeader(const AnsiString& line, Section& section) {
     for (const Header& header : headers)
@@ -36,19 +42,33 @@ const char* HeaderText(Section section) {
 
 void ReadSections(std::istream& in, const DataLineHandler& onLine) {
     Section section = Section::None;
-    AnsiString line;
-    while (std::getline(in, line)) {
-        // Text mode: the CR of a CR LF line end is not part of the line.
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        if (!IsHeader(line, section)) onLine(section, line);
+    AnsiString piece;
+    bool atStart = true;
+    // Each piece up to an LF holds one line or, with lone CRs, several.
+    while (std::getline(in, piece)) {
+        std::string_view lines = piece;
+        if (atStart && lines.substr(0, byteOrderMark.size()) == byteOrderMark)
+            lines.remove_prefix(byteOrderMark.size());
+        atStart = false;
+        // The CR of a CR LF line end, or a lone CR at the end of the file.
+        if (!lines.empty() && lines.back() == '\r') lines.remove_suffix(1);
+        for (;;) {
+            const auto end = lines.find('\r');
+            const AnsiString line(lines.substr(0, end));
+            if (!IsHeader(line, section)) onLine(section, line);
+            if (end == std::string_view::npos) break;
+            lines.remove_prefix(end + 1);
+        }
     }
 }
 
-bool ReadSectionsFromFile(const char* fileName, const DataLineHandler& onLine) {
-    std::ifstream in(fileName, std::ios::binary);
-    if (!in) return false;
+FileReading ReadSectionsFromFile(const char* fileName, const DataLineHandler& onLine) {
+    const int descriptor = OpenRegularFile(fileName);
+    if (descriptor < 0) return FileReading::NotOpened;
+    DescriptorInput buffer(descriptor);
+    std::istream in(&buffer);
     ReadSections(in, onLine);
-    return true;
+    return buffer.Failed() ? FileReading::Interrupted : FileReading::Complete;
 }
 
 bool SplitNameValue(const AnsiString& line, AnsiString& name, AnsiString& value) {

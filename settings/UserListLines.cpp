@@ -8,7 +8,7 @@ bool ReadUserListLine(Section section, const AnsiString& line, List2<double>& us
                       List2<AnsiString>& userFunc) {
     if (section != Section::Variables && section != Section::Functions) return false;
     AnsiString name, value;
-    if (!SplitNameValue(line, name, value)) return true;
+    if (!SplitNameValue(line, name, value)) return false;
     if (section == Section::Variables)
         userVar.Append(name, rtl::atof(value));
     else

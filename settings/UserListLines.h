@@ -8,8 +8,8 @@
 namespace settings {
 
 // "[Variables]": name=value appends (name, atof(value)); "[Functions]":
-// head=body appends (head, body); a line without '=' adds nothing. False, with
-// nothing done, for a line of any other section.
+// head=body appends (head, body). True when the line appended an entry; false,
+// with nothing done, for a line without '=' or a line of any other section.
 bool ReadUserListLine(Section section, const AnsiString& line, List2<double>& userVar,
                       List2<AnsiString>& userFunc);
 

@@ -2,6 +2,7 @@
 // saves that fail without touching the file the user had.
 #include "tests/calculator/QuelvoFixture.h"
 
+#include "calculator/CalculatorTexts.h"
 #include "calculator/ProgramState.h"
 #include "calculator/SettingsFile.h"
 #include "platform/gui/BitBtn.h"
@@ -9,6 +10,7 @@
 #include "platform/gui/Edit.h"
 #include "platform/gui/Label.h"
 #include "platform/gui/ListBox.h"
+#include "platform/gui/Panel.h"
 #include "settings/FileReplacement.h"
 
 #include <QApplication>
@@ -16,6 +18,7 @@
 
 #include <cerrno>
 #include <cmath>
+#include <fcntl.h>
 #include <limits>
 #include <memory>
 #include <unistd.h>
@@ -56,6 +59,21 @@ class SettingsFileTest : public QuelvoTest {
 
   private:
     void Click(QWidget* button) { QTest::mouseClick(button, Qt::LeftButton); }
+    // As a folder the user may not write refuses every new file in it; root
+    // is never refused, so the test makes the system calls fail.
+    static void RefuseNewFiles() {
+        settings::TestSeamFileCalls().createNew = [](const char*, mode_t) {
+            errno = EACCES;
+            return -1;
+        };
+        settings::TestSeamFileCalls().open = [](const char* path, int flags, mode_t mode) {
+            if (flags & O_CREAT) {
+                errno = EACCES;
+                return -1;
+            }
+            return ::open(path, flags, mode);
+        };
+    }
     void Save() { Click(Window().B_save); }
     // Types each line and keeps it in the history with Down.
     void TypeHistory(const QStringList& texts) {
@@ -82,6 +100,13 @@ class SettingsFileTest : public QuelvoTest {
     void saveThatCannotOpenLeavesAllAlone();
     void saveWhoseWritingFails_data();
     void saveWhoseWritingFails();
+    void handEditedFilesLoseNothing_data();
+    void handEditedFilesLoseNothing();
+    void saveWithoutItsBackupSavesNothing();
+    void saveInAReadOnlyFolder();
+    void saveThroughALink();
+    void writerKeepsEveryEntryOnOneLine_data();
+    void writerKeepsEveryEntryOnOneLine();
 };
 
 void SettingsFileTest::thirteenLines() {
@@ -321,6 +346,169 @@ void SettingsFileTest::saveWhoseWritingFails() {
     settings::ResetFileCalls();
     Save();
     QVERIFY(InifileBytes().startsWith("[Variables]\r\nv0=0\r\n"));
+}
+
+void SettingsFileTest::handEditedFilesLoseNothing_data() {
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<bool>("backup");
+    QTest::addColumn<QByteArrayList>("saved"); // lines the new file holds
+    QTest::addColumn<QString>("error");
+    // Mended: each of these lost sections, mostly without a word.
+    QTest::newRow("byte-order mark")
+        << QByteArray("\xEF\xBB\xBF[Variables]\r\na=1\r\n[Functions]\r\nf(x)=x+1\r\n"
+                      "[Lines]\r\n2*a\r\n")
+        << false << QByteArrayList{"a=1", "f(x)=x+1", "2*a"} << "";
+    QTest::newRow("lone CR")
+        << QByteArray("[Variables]\ra=1\r[Functions]\rf(x)=x+1\r[Lines]\r2*a\r[Options]\rzoom=10\r")
+        << false << QByteArrayList{"a=1", "f(x)=x+1", "2*a", "zoom=10"} << "";
+    QTest::newRow("error early in the file")
+        << QByteArray("[Options]\r\nzoom=abc\r\n[Variables]\r\na=1\r\n[Lines]\r\n2*a\r\n") << true
+        << QByteArrayList{} << "'abc' is not a valid integer value";
+    QTest::newRow("header in lower case") << QByteArray("[variables]\r\na=1\r\n[Lines]\r\n2*a\r\n")
+                                          << true << QByteArrayList{"2*a"} << "";
+    QTest::newRow("lower-case header inside a section")
+        << QByteArray("[Variables]\r\nb=2\r\n[functions]\r\nf(x)=x\r\n") << true
+        << QByteArrayList{"b=2"} << "";
+    QTest::newRow("option of another name") << QByteArray("[Options]\r\nzoom=10\r\ncolour=red\r\n")
+                                            << true << QByteArrayList{"zoom=10"} << "";
+    // Save writes a history line that reads as a header; what followed it
+    // is then passed over, so it is kept too.
+    QTest::newRow("history line read as a header")
+        << QByteArray("[Lines]\r\n1+1\r\n[Options]\r\n2+2\r\n") << true << QByteArrayList{"1+1"}
+        << "";
+    // What Save itself writes, blank lines above it and lines without '='
+    // of blanks only: nothing of it is lost.
+    QTest::newRow("blank lines anywhere")
+        << QByteArray(" \r\n\t\r\n[Variables]\r\na=1\r\n  \r\n\r\n[Functions]\r\n\r\n"
+                      "[Lines]\r\n\r\n\r\n[Options]\r\nzoom=0\r\n")
+        << false << QByteArrayList{"a=1"} << "";
+}
+
+// Mended: every entry of a hand-edited file is in Quelvo.ini or, when the
+// start-up could not read all of it, in the Quelvo.ini.bak that the first Save
+// of the run keeps, telling so in the status line.
+void SettingsFileTest::handEditedFilesLoseNothing() {
+    QFETCH(QByteArray, file);
+    QFETCH(bool, backup);
+    QFETCH(QByteArrayList, saved);
+    QFETCH(QString, error);
+    WriteInifile(file);
+    StartAgain();
+    QCOMPARE(errorBoxes, error.isEmpty() ? QStringList{} : QStringList{error});
+    Save();
+    QVERIFY(Window().E_result->Text().isEmpty());
+    const QByteArrayList written = InifileBytes().split('\n');
+    for (const QByteArray& line : saved)
+        QVERIFY2(written.contains(line + '\r'), line.constData());
+    QFile kept(QStringLiteral("Quelvo.ini.bak"));
+    QCOMPARE(kept.exists(), backup);
+    QCOMPARE(Window().StatusPanel->Caption(),
+             gui::ToUnicode(backup ? texts::KeptSettingsBackup : STATUSTEXT));
+    if (!backup) return;
+    QVERIFY(kept.open(QIODevice::ReadOnly));
+    QCOMPARE(kept.readAll(), file);
+    kept.close();
+    // Only the first Save of the run: the backup keeps the file as it was.
+    Calculate("later = 1");
+    Save();
+    QVERIFY(kept.open(QIODevice::ReadOnly));
+    QCOMPARE(kept.readAll(), file);
+    QVERIFY(InifileBytes().contains("later=1"));
+}
+
+// When the backup cannot be made the file is not replaced, so nothing is lost;
+// a later Save that can make it goes on.
+void SettingsFileTest::saveWithoutItsBackupSavesNothing() {
+    const QByteArray file = "note above the headers\r\n[Lines]\r\nold\r\n";
+    WriteInifile(file);
+    StartAgain();
+    RefuseNewFiles();
+    TypeLine("typed");
+    Save();
+    QCOMPARE(Window().E_result->Text(), QStringLiteral("Error writing Quelvo.ini.bak"));
+    QCOMPARE(InifileBytes(), file);
+    QCOMPARE(Names(*lines), (QStringList{"old", ""}));
+    QCOMPARE(FolderEntries(), QStringList{"Quelvo.ini"});
+    settings::ResetFileCalls();
+    Save();
+    QCOMPARE(FolderEntries(), (QStringList{"Quelvo.ini", "Quelvo.ini.bak"}));
+    QVERIFY(InifileBytes().contains("[Lines]\r\nold\r\ntyped\r\n"));
+}
+
+// Mended: a writable Quelvo.ini in a folder the user may not write could not
+// be saved.
+void SettingsFileTest::saveInAReadOnlyFolder() {
+    WriteInifile("[Lines]\r\nan old line, longer than the new file's lines\r\n");
+    StartAgain();
+    RefuseNewFiles();
+    Calculate("a = 1");
+    Save();
+    QCOMPARE(Window().E_result->Text(), QStringLiteral("1")); // no error
+    QVERIFY(InifileBytes().startsWith("[Variables]\r\na=1\r\n"));
+    QVERIFY(InifileBytes().endsWith("[Options]\r\nzoom=0\r\n"));
+    QCOMPARE(FolderEntries(), QStringList{"Quelvo.ini"});
+    // Without the file, nothing can be written there.
+    QVERIFY(QFile::remove(QStringLiteral("Quelvo.ini")));
+    Window().E_result->SetText("");
+    Save();
+    QCOMPARE(Window().E_result->Text(), QStringLiteral("Error opening Quelvo.ini"));
+    QVERIFY(FolderEntries().isEmpty());
+}
+
+// Mended: Save replaced the link by a plain file, and the file it led to kept
+// the old contents.
+void SettingsFileTest::saveThroughALink() {
+    QVERIFY(QDir::current().mkdir(QStringLiteral("elsewhere")));
+    QFile target(QStringLiteral("elsewhere/Quelvo.ini"));
+    QVERIFY(target.open(QIODevice::WriteOnly));
+    target.write("[Variables]\r\nk=3\r\n");
+    target.close();
+    QVERIFY(QFile::link(QStringLiteral("elsewhere/Quelvo.ini"), QStringLiteral("Quelvo.ini")));
+    StartAgain();
+    QCOMPARE(Names(*userVar), QStringList{"k"});
+    Calculate("m = 4");
+    Save();
+    QCOMPARE(QFile::symLinkTarget(QStringLiteral("Quelvo.ini")),
+             QDir::current().absoluteFilePath(QStringLiteral("elsewhere/Quelvo.ini")));
+    QVERIFY(target.open(QIODevice::ReadOnly));
+    QVERIFY(target.readAll().startsWith("[Variables]\r\nk=3\r\nm=4\r\n"));
+    QCOMPARE(QDir(QStringLiteral("elsewhere")).entryList(QDir::Files), QStringList{"Quelvo.ini"});
+}
+
+void SettingsFileTest::writerKeepsEveryEntryOnOneLine_data() {
+    QTest::addColumn<QByteArray>("variable");
+    QTest::addColumn<QByteArray>("head");
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<QByteArray>("history");
+    QTest::addColumn<QByteArray>("lines");
+    QTest::newRow("none")
+        << QByteArray("v") << QByteArray("f(x)") << QByteArray("x+1") << QByteArray(" 1 + 1 ")
+        << QByteArray("v=2\r\n\r\n[Functions]\r\nf(x)=x+1\r\n\r\n[Lines]\r\n 1 + 1 \r\n");
+    QTest::newRow("LF, CR LF and a lone CR")
+        << QByteArray("v\nw") << QByteArray("f(x)") << QByteArray("x+1\r\n+2")
+        << QByteArray("1+1\r2")
+        << QByteArray("v\r\n\r\n[Functions]\r\nf(x)=x+1\r\n\r\n[Lines]\r\n1+1\r\n");
+    // The line is cut where an edit would cut the typed definition.
+    QTest::newRow("break in the head")
+        << QByteArray("\rv") << QByteArray("f\n(x)") << QByteArray("x") << QByteArray("\n1+1")
+        << QByteArray("\r\n\r\n[Functions]\r\nf\r\n\r\n[Lines]\r\n\r\n");
+}
+
+// Mended, as a last guard behind the single-line edits: a line break inside an
+// entry would have split it into lines of other meanings (a header, say).
+void SettingsFileTest::writerKeepsEveryEntryOnOneLine() {
+    QFETCH(QByteArray, variable);
+    QFETCH(QByteArray, head);
+    QFETCH(QByteArray, body);
+    QFETCH(QByteArray, history);
+    QFETCH(QByteArray, lines);
+    SettingsContents contents;
+    contents.userVar.Append(variable.toStdString(), 2);
+    contents.userFunc.Append(head.toStdString(), body.toStdString());
+    contents.lines.Append(history.toStdString(), 0);
+    SettingsLists lists = contents.Lists();
+    QCOMPARE(QByteArray::fromStdString(SettingsText(lists, 0)),
+             "[Variables]\r\n" + lines + "\r\n[Options]\r\nzoom=0\r\n");
 }
 
 int main(int argc, char** argv) {

@@ -4,13 +4,16 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <set>
 #include <sstream>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -29,12 +32,33 @@ class FileReplacementTest : public ::testing::Test {
         std::ifstream in(name, std::ios::binary);
         return std::string(std::istreambuf_iterator<char>(in), {});
     }
-    // Everything in the folder, so a left-over temporary file shows.
-    std::string Entries() const {
-        std::ostringstream names;
-        for (const auto& entry : fs::directory_iterator(folder_.Folder()))
-            names << entry.path().filename().string() << ' ';
-        return names.str();
+    // Everything in the folder, sorted, so a left-over temporary file shows.
+    std::string Entries(const fs::path& folder) const {
+        std::set<std::string> sorted;
+        for (const auto& entry : fs::directory_iterator(folder))
+            sorted.insert(entry.path().filename().string());
+        std::string names;
+        for (const std::string& name : sorted)
+            names += name + ' ';
+        return names;
+    }
+    std::string Entries() const { return Entries(folder_.Folder()); }
+    static struct stat Status(const std::string& name) {
+        struct stat status {};
+        EXPECT_EQ(stat(name.c_str(), &status), 0) << name;
+        return status;
+    }
+    // As a folder the user may not write would, which root is never refused.
+    static void RefuseTemporaryFiles() {
+        settings::TestSeamFileCalls().createNew = [](const char*, mode_t) {
+            errno = EACCES;
+            return -1;
+        };
+    }
+    // Save as the calculator does it.
+    static bool Save(const std::string& name, const std::string& bytes) {
+        settings::FileReplacement file(name);
+        return file.Write(bytes) && file.Commit();
     }
 
     testsupport::TemporaryFolder folder_;
@@ -77,6 +101,10 @@ TEST_F(FileReplacementTest, RefusesWhatCannotBeWritten) {
     const Case cases[] = {
         {"folder", [](const std::string& name) { fs::create_directory(name); }},
         {"pipe without reader", [](const std::string& name) { mkfifo(name.c_str(), 0666); }},
+        // Followed, a link must not let a save replace a device.
+        {"link to a device",
+         [](const std::string& name) { fs::create_symlink("/dev/null", name); }},
+        {"link to a folder", [](const std::string& name) { fs::create_symlink("/tmp", name); }},
     };
     for (const Case& c : cases) {
         c.make(File());
@@ -140,4 +168,151 @@ TEST_F(FileReplacementTest, ShortWritesAreContinued) {
     EXPECT_TRUE(file.Write("0123456789"));
     EXPECT_TRUE(file.Commit());
     EXPECT_EQ(Contents(File()), "0123456789");
+}
+
+// Mended: the temporary file had the name Quelvo.ini.<pid>.tmp and was opened
+// without O_EXCL, so a file of that name that another user planted received
+// the settings, or blocked every save.
+TEST_F(FileReplacementTest, APlantedTemporaryNameReceivesNothing) {
+    const std::string planted = File() + "." + std::to_string(getpid()) + ".tmp";
+    Put(planted, "planted");
+    chmod(planted.c_str(), 0666);
+    EXPECT_TRUE(Save(File(), "settings"));
+    EXPECT_EQ(Contents(File()), "settings");
+    EXPECT_EQ(Contents(planted), "planted");
+    EXPECT_EQ(Entries(), "Quelvo.ini " + fs::path(planted).filename().string() + " ");
+}
+
+// Even a name that was guessed: the file is made anew under another name.
+TEST_F(FileReplacementTest, ATakenTemporaryNameIsNeverOpened) {
+    std::vector<std::string> tried;
+    settings::TestSeamFileCalls().createNew = [&tried](const char* path, mode_t mode) {
+        tried.emplace_back(path);
+        if (tried.size() == 1) Put(path, "planted");
+        return ::open(path, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
+    };
+    EXPECT_TRUE(Save(File(), "settings"));
+    ASSERT_EQ(tried.size(), 2u);
+    EXPECT_NE(tried[0], tried[1]);
+    EXPECT_EQ(Contents(tried[0]), "planted");
+    EXPECT_EQ(Contents(File()), "settings");
+}
+
+// Mended: a save renamed the new file over the link, which became a plain
+// file while its target kept the old contents.
+TEST_F(FileReplacementTest, SavesThroughALink) {
+    struct Case {
+        const char* what;
+        std::string link;   // what Quelvo.ini leads to, from the folder
+        std::string target; // the file written, from the folder
+    };
+    const std::string absolute = folder_.Path("elsewhere/target.ini");
+    const Case cases[] = {
+        {"relative link", "elsewhere/target.ini", "elsewhere/target.ini"},
+        {"absolute link", absolute, "elsewhere/target.ini"},
+        {"link to a link", "second", "elsewhere/target.ini"},
+        {"link that leads nowhere yet", "elsewhere/new.ini", "elsewhere/new.ini"},
+    };
+    for (const Case& c : cases) {
+        fs::create_directory(folder_.Path("elsewhere"));
+        Put(folder_.Path("elsewhere/target.ini"), "old");
+        chmod(folder_.Path("elsewhere/target.ini").c_str(), 0640);
+        fs::create_symlink("elsewhere/target.ini", folder_.Path("second"));
+        fs::create_symlink(c.link, File());
+        EXPECT_TRUE(Save(File(), "new")) << c.what;
+        EXPECT_TRUE(fs::is_symlink(File())) << c.what;
+        EXPECT_EQ(fs::read_symlink(File()).string(), c.link) << c.what;
+        EXPECT_EQ(Contents(folder_.Path(c.target)), "new") << c.what;
+        if (c.target == "elsewhere/target.ini")
+            EXPECT_EQ(Status(folder_.Path(c.target)).st_mode & 07777, 0640u) << c.what;
+        EXPECT_EQ(Entries(), "Quelvo.ini elsewhere second ") << c.what;
+        fs::remove_all(folder_.Path("elsewhere"));
+        fs::remove(folder_.Path("second"));
+        fs::remove(File());
+    }
+}
+
+// Mended: with no temporary file possible beside it (a folder the user may not
+// write) the file is written in place, its old tail cut. For other causes,
+// such as a full disk, it is left as it was.
+TEST_F(FileReplacementTest, WritesInPlaceWhereNoTemporaryFileCanBeMade) {
+    struct Case {
+        int error;
+        bool inPlace;
+    };
+    const Case cases[] = {{EACCES, true}, {EPERM, true}, {ENOSPC, false}, {EEXIST, false}};
+    for (const Case& c : cases) {
+        const std::string old = "old contents, longer than the new ones";
+        Put(File(), old);
+        chmod(File().c_str(), 0640);
+        const ino_t inode = Status(File()).st_ino;
+        settings::TestSeamFileCalls().createNew = [&c](const char*, mode_t) {
+            errno = c.error;
+            return -1;
+        };
+        EXPECT_EQ(Save(File(), "new\r\n"), c.inPlace) << c.error;
+        EXPECT_EQ(Contents(File()), c.inPlace ? "new\r\n" : old) << c.error;
+        EXPECT_EQ(Status(File()).st_ino, inode) << c.error;
+        EXPECT_EQ(Status(File()).st_mode & 07777, 0640u) << c.error;
+        EXPECT_EQ(Entries(), "Quelvo.ini ") << c.error;
+    }
+}
+
+// In place every write is still checked.
+TEST_F(FileReplacementTest, WriteInPlaceThatFailsIsReported) {
+    Put(File(), "old");
+    RefuseTemporaryFiles();
+    settings::TestSeamFileCalls().write = [](int, const void*, std::size_t) -> ssize_t {
+        errno = ENOSPC;
+        return -1;
+    };
+    settings::FileReplacement file(File());
+    ASSERT_TRUE(file.IsOpen());
+    EXPECT_FALSE(file.Write("new"));
+    EXPECT_FALSE(file.Commit());
+}
+
+// A save that fails removes the file it had to create.
+TEST_F(FileReplacementTest, FailedSaveLeavesNoNewFile) {
+    settings::TestSeamFileCalls().write = [](int, const void*, std::size_t) -> ssize_t {
+        errno = ENOSPC;
+        return -1;
+    };
+    EXPECT_FALSE(Save(File(), "new"));
+    EXPECT_EQ(Entries(), "");
+}
+
+TEST_F(FileReplacementTest, KeepsTheOldFileAsBackup) {
+    Put(File(), "old\rlines");
+    Put(File() + ".bak", "an older backup");
+    {
+        settings::FileReplacement file(File());
+        EXPECT_TRUE(file.KeepBackup());
+        EXPECT_TRUE(file.Write("new"));
+        EXPECT_FALSE(file.KeepBackup()); // the file may already be changing
+        EXPECT_TRUE(file.Commit());
+    }
+    EXPECT_EQ(Contents(File()), "new");
+    EXPECT_EQ(Contents(File() + ".bak"), "old\rlines");
+    EXPECT_EQ(Entries(), "Quelvo.ini Quelvo.ini.bak ");
+}
+
+// Beside the file a link leads to, as the file itself; no file, no backup.
+TEST_F(FileReplacementTest, BackupBesideTheLinkedFileOrNone) {
+    fs::create_directory(folder_.Path("elsewhere"));
+    Put(folder_.Path("elsewhere/target.ini"), "old");
+    fs::create_symlink("elsewhere/target.ini", File());
+    {
+        settings::FileReplacement file(File());
+        EXPECT_TRUE(file.KeepBackup());
+    }
+    EXPECT_EQ(Contents(folder_.Path("elsewhere/target.ini.bak")), "old");
+    fs::remove_all(folder_.Path("elsewhere"));
+    fs::remove(File());
+    {
+        settings::FileReplacement file(File());
+        EXPECT_TRUE(file.KeepBackup());
+        EXPECT_TRUE(file.Commit());
+    }
+    EXPECT_EQ(Entries(), "Quelvo.ini ");
 }

@@ -1,8 +1,11 @@
 #include "settings/SettingsSections.h"
+#include "tests/settings/FileKinds.h"
+#include "tests/support/TestSupport.h"
 
 #include <gtest/gtest.h>
 
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -71,11 +74,64 @@ TEST(SettingsSections, SplitNameValueAtTheFirstEqualsSign) {
     }
 }
 
-TEST(SettingsSections, MissingFileIsNotOpened) {
-    bool called = false;
-    EXPECT_FALSE(settings::ReadSectionsFromFile(
-        "no-such-folder/Quelvo.ini", [&](Section, const AnsiString&) { called = true; }));
-    EXPECT_FALSE(called);
+// Mended: editors write a byte-order mark or lone CRs, and both hid whole
+// sections from the reader.
+TEST(SettingsSections, LineEndsAndByteOrderMark) {
+    struct Case {
+        const char* what;
+        std::string bytes;
+        std::vector<std::pair<Section, AnsiString>> lines;
+    };
+    const Case cases[] = {
+        {"lone CR",
+         "[Variables]\ra=1\r\rb=2",
+         {{Section::Variables, "a=1"}, {Section::Variables, ""}, {Section::Variables, "b=2"}}},
+        {"lone CR at the end", "[Lines]\rx\r", {{Section::Lines, "x"}}},
+        {"CR LF, LF and CR mixed",
+         "[Lines]\r\na\nb\rc\r\r\nd",
+         {{Section::Lines, "a"},
+          {Section::Lines, "b"},
+          {Section::Lines, "c"},
+          {Section::Lines, ""},
+          {Section::Lines, "d"}}},
+        {"byte-order mark", "\xEF\xBB\xBF[Variables]\r\na=1\r\n", {{Section::Variables, "a=1"}}},
+        {"byte-order mark with CR", "\xEF\xBB\xBF[Lines]\rx", {{Section::Lines, "x"}}},
+        // Windows-1252 text, "ï»¿": only the very start of the file is a mark.
+        {"mark on a later line",
+         "[Lines]\n\xEF\xBB\xBFx\n\xEF\xBB\xBF[Options]\n",
+         {{Section::Lines, "\xEF\xBB\xBFx"}, {Section::Lines, "\xEF\xBB\xBF[Options]"}}},
+        {"part of a mark", "\xEF\xBB[Lines]\n", {{Section::None, "\xEF\xBB[Lines]"}}},
+        {"two marks",
+         "\xEF\xBB\xBF\xEF\xBB\xBF[Lines]\n",
+         {{Section::None, "\xEF\xBB\xBF[Lines]"}}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Read(c.bytes), c.lines) << c.what;
+}
+
+// Mended: a pipe of that name froze both programs in their open, and a link
+// to an endless device fed them for ever.
+TEST(SettingsSections, OnlyARegularFileIsRead) {
+    for (const filekinds::FileKind& kind : filekinds::fileKinds) {
+        const testsupport::TemporaryFolder folder;
+        const std::string file = folder.Path("Quelvo.ini");
+        filekinds::Make(kind.kind, file, "[Lines]\r\nx\r\n");
+        const filekinds::PipeGuard guard(file);
+        std::vector<std::pair<Section, AnsiString>> seen;
+        int lines = 0;
+        const auto reading =
+            settings::ReadSectionsFromFile(file.c_str(), [&](Section s, const AnsiString& line) {
+                // Stops a reader that takes a device for a file.
+                if (++lines > 1000) throw std::runtime_error("endless input read");
+                seen.emplace_back(s, line);
+            });
+        EXPECT_FALSE(guard.HadToRelease()) << kind.what;
+        EXPECT_EQ(reading,
+                  kind.read ? settings::FileReading::Complete : settings::FileReading::NotOpened)
+            << kind.what;
+        EXPECT_EQ(seen, (kind.read ? decltype(seen){{Section::Lines, "x"}} : decltype(seen){}))
+            << kind.what;
+    }
 }
 
 TEST(SettingsSections, HeaderTextIsWhatTheReaderTakesAsHeader) {

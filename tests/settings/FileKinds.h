@@ -1,0 +1,111 @@
+#pragma once
+// What a user may leave under the settings file's name, for the tests of both
+// readers: a regular file or a link to one is read, anything else is taken as
+// missing, at once.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <condition_variable>
+#include <filesystem>
+#include <fstream>
+#include <mutex>
+#include <string>
+#include <thread>
+
+namespace filekinds {
+
+enum class Kind { Regular, LinkToRegular, Pipe, LinkToDevice, Folder, Missing };
+
+struct FileKind {
+    const char* what;
+    Kind kind;
+    bool read;  // the contents reach the reader
+    bool saved; // Save writes the settings there
+};
+
+inline constexpr FileKind fileKinds[] = {
+    {"regular file", Kind::Regular, true, true},
+    {"link to a regular file", Kind::LinkToRegular, true, true},
+    {"pipe", Kind::Pipe, false, false},
+    // A device that never ends, reached through a link.
+    {"link to /dev/urandom", Kind::LinkToDevice, false, false},
+    {"folder", Kind::Folder, false, false},
+    {"missing", Kind::Missing, false, true},
+};
+
+// Where the link of LinkToRegular leads: another folder beside `path`'s.
+inline std::filesystem::path LinkTarget(const std::filesystem::path& path) {
+    return path.parent_path() / "elsewhere" / path.filename();
+}
+
+// Makes `path` of that kind; a regular file holds `contents`.
+inline void Make(Kind kind, const std::filesystem::path& path, const std::string& contents) {
+    namespace fs = std::filesystem;
+    switch (kind) {
+    case Kind::Regular:
+        std::ofstream(path, std::ios::binary) << contents;
+        break;
+    case Kind::LinkToRegular:
+        fs::create_directories(LinkTarget(path).parent_path());
+        std::ofstream(LinkTarget(path), std::ios::binary) << contents;
+        fs::create_symlink(fs::path("elsewhere") / path.filename(), path);
+        break;
+    case Kind::Pipe:
+        mkfifo(path.c_str(), 0666);
+        break;
+    case Kind::LinkToDevice:
+        fs::create_symlink("/dev/urandom", path);
+        break;
+    case Kind::Folder:
+        fs::create_directory(path);
+        break;
+    case Kind::Missing:
+        break;
+    }
+}
+
+// A reader that waits in its open for a pipe's writer would hang the test
+// instead of failing it. Should one still wait after a generous bound, the
+// guard opens the writing end for a moment, so the reader sees an empty file
+// and goes on, and notes that it had to.
+class PipeGuard {
+  public:
+    explicit PipeGuard(std::filesystem::path path)
+        : path_(std::move(path)), thread_([this] { Watch(); }) {}
+    ~PipeGuard() {
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            done_ = true;
+        }
+        wake_.notify_one();
+        thread_.join();
+    }
+    PipeGuard(const PipeGuard&) = delete;
+    PipeGuard& operator=(const PipeGuard&) = delete;
+
+    bool HadToRelease() const {
+        std::lock_guard<std::mutex> lock(mutex_);
+        return released_;
+    }
+
+  private:
+    void Watch() {
+        std::unique_lock<std::mutex> lock(mutex_);
+        if (wake_.wait_for(lock, std::chrono::seconds(30), [this] { return done_; })) return;
+        // Succeeds only while a reader has the pipe open, as one waiting does.
+        const int writer = open(path_.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+        if (writer < 0) return;
+        released_ = true;
+        close(writer);
+    }
+
+    std::filesystem::path path_;
+    mutable std::mutex mutex_;
+    std::condition_variable wake_;
+    bool done_ = false;
+    bool released_ = false;
+    std::thread thread_; // last: starts once the rest is ready
+};
+
+} // namespace filekinds
