@@ -23,6 +23,7 @@ namespace {
 // How long a window manager may take to answer a frame request. One that is
 // slower is answered for when the window is shown.
 constexpr std::chrono::seconds answerBound{5};
+constexpr std::chrono::milliseconds resendInterval{100};
 
 template <class Reply> using ReplyPointer = std::unique_ptr<Reply, decltype(&std::free)>;
 
@@ -108,7 +109,9 @@ std::optional<QMargins> FrameExtents(xcb_connection_t* connection, xcb_window_t 
                     static_cast<int>(extents[1]), static_cast<int>(extents[3]));
 }
 
-// The window manager sets the frame it would give, on the window itself.
+// The window manager sets the frame it would give, on the window itself. One
+// that is still starting drops requests, so the request is sent again now and
+// then until answered.
 std::optional<QMargins> RequestFrameExtents(xcb_connection_t* connection, xcb_window_t window,
                                             xcb_window_t root) {
     xcb_client_message_event_t request{};
@@ -116,12 +119,17 @@ std::optional<QMargins> RequestFrameExtents(xcb_connection_t* connection, xcb_wi
     request.format = 32;
     request.window = window;
     request.type = AtomsOf(connection).requestFrameExtents;
-    xcb_send_event(connection, 0, root,
-                   XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
-                   reinterpret_cast<const char*>(&request));
-    xcb_flush(connection);
     const auto deadline = std::chrono::steady_clock::now() + answerBound;
+    auto resend = std::chrono::steady_clock::now();
     while (true) {
+        if (std::chrono::steady_clock::now() >= resend) {
+            xcb_send_event(connection, 0, root,
+                           XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT |
+                               XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                           reinterpret_cast<const char*>(&request));
+            xcb_flush(connection);
+            resend += resendInterval;
+        }
         if (auto extents = FrameExtents(connection, window)) return extents;
         if (std::chrono::steady_clock::now() >= deadline) return std::nullopt;
         std::this_thread::sleep_for(std::chrono::milliseconds(1));

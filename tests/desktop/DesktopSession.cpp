@@ -69,14 +69,21 @@ std::string ReadDisplayNumber(int fd, Clock::time_point deadline) {
 
 template <class Reply> using ReplyPointer = std::unique_ptr<Reply, decltype(&std::free)>;
 
-// A window manager names a window of its own on the root window.
-bool WindowManagerNamed(xcb_connection_t* connection, xcb_window_t root, xcb_atom_t check) {
-    const ReplyPointer<xcb_get_property_reply_t> reply(
-        xcb_get_property_reply(connection,
-                               xcb_get_property(connection, 0, root, check, XCB_ATOM_WINDOW, 0, 1),
-                               nullptr),
+xcb_atom_t Intern(xcb_connection_t* connection, const char* name) {
+    const ReplyPointer<xcb_intern_atom_reply_t> reply(
+        xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 0, std::strlen(name), name),
+                              nullptr),
         &std::free);
-    return reply && xcb_get_property_value_length(reply.get()) == 4;
+    return reply ? reply->atom : XCB_NONE;
+}
+
+bool HasFrameExtents(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t extents) {
+    const ReplyPointer<xcb_get_property_reply_t> reply(
+        xcb_get_property_reply(
+            connection, xcb_get_property(connection, 0, window, extents, XCB_ATOM_CARDINAL, 0, 4),
+            nullptr),
+        &std::free);
+    return reply && xcb_get_property_value_length(reply.get()) == 16;
 }
 
 } // namespace
@@ -145,26 +152,39 @@ bool DesktopSession::StartServer() {
     return true;
 }
 
+// Ready once openbox answers a frame request for a window of the session's
+// own. It names itself on the root window before it reads such requests, and
+// drops those that come earlier, so the request is sent again until answered.
 bool DesktopSession::WaitForWindowManager() {
     xcb_connection_t* connection = xcb_connect(display_.c_str(), nullptr);
-    if (xcb_connection_has_error(connection) != 0) {
-        xcb_disconnect(connection);
-        return false;
-    }
-    const char name[] = "_NET_SUPPORTING_WM_CHECK";
-    const ReplyPointer<xcb_intern_atom_reply_t> atom(
-        xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 0, std::strlen(name), name),
-                              nullptr),
-        &std::free);
-    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
-    bool named = false;
-    const auto deadline = Clock::now() + startBound;
-    while (atom && !named && Clock::now() < deadline && windowManager_->Running()) {
-        named = WindowManagerNamed(connection, root, atom->atom);
-        if (!named) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    bool answered = false;
+    if (xcb_connection_has_error(connection) == 0) {
+        const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
+        const xcb_window_t probe = xcb_generate_id(connection);
+        xcb_create_window(connection, XCB_COPY_FROM_PARENT, probe, screen->root, 0, 0, 100, 100, 0,
+                          XCB_WINDOW_CLASS_INPUT_OUTPUT, screen->root_visual, 0, nullptr);
+        xcb_client_message_event_t request{};
+        request.response_type = XCB_CLIENT_MESSAGE;
+        request.format = 32;
+        request.window = probe;
+        request.type = Intern(connection, "_NET_REQUEST_FRAME_EXTENTS");
+        const xcb_atom_t extents = Intern(connection, "_NET_FRAME_EXTENTS");
+        const auto deadline = Clock::now() + startBound;
+        while (!answered && Clock::now() < deadline && windowManager_->Running()) {
+            xcb_send_event(connection, 0, screen->root,
+                           XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT |
+                               XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                           reinterpret_cast<const char*>(&request));
+            xcb_flush(connection);
+            const auto resend = Clock::now() + std::chrono::milliseconds(50);
+            while (!answered && Clock::now() < resend) {
+                answered = HasFrameExtents(connection, probe, extents);
+                if (!answered) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            }
+        }
     }
     xcb_disconnect(connection);
-    return named;
+    return answered;
 }
 
 } // namespace testsupport
