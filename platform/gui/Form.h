@@ -1,13 +1,14 @@
 #pragma once
 // A window. It owns its controls in creation order (ComponentCount,
-// Components(n)); Left, Top, Width and Height are its outer rectangle, the frame
-// that a window manager puts round it included, also before it is first shown,
-// and move() places that outer rectangle; Enter clicks the default button and Esc the cancel
-// button when the focused control leaves the key alone; showing a form asks for
-// its activation; OnActivate fires when the form becomes the application's
-// active form, not when the application comes back from another program or a
-// message box closes. OnClose decides what closing does (hiding by default);
-// closing the application's main form ends its message loop. F1 fires OnHelp.
+// Components(n)); Left, Top, Width and Height are its outer rectangle, the
+// frame that a window manager puts round it included, also before it is first
+// shown, and move() places that outer rectangle; Enter clicks the default
+// button and Esc the cancel button when the focused control leaves the key
+// alone; showing a form asks for its activation; OnActivate fires when the
+// form becomes the application's active form, not when the application comes
+// back from another program or a message box closes. OnClose decides what
+// closing does (hiding by default); closing the application's main form ends
+// its message loop. F1 fires OnHelp.
 #include "platform/gui/Events.h"
 
 #include <QMargins>
