@@ -15,6 +15,12 @@
 #include <thread>
 #include <vector>
 
+// On an X server Qt also talks to D-Bus, whose library keeps a buffer to the
+// end; the suite's leak check is meant for our own code.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libdbus-1\n";
+}
+
 namespace testsupport {
 
 namespace {
