@@ -3,11 +3,13 @@
 #include "platform/gui/Application.h"
 #include "platform/gui/Button.h"
 #include "platform/gui/FontSubstitution.h"
+#include "platform/gui/WindowManagerFrame.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QPointer>
 #include <QScreen>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -22,24 +24,92 @@ QPointer<TForm> activeForm;
 constexpr std::uint16_t helpContext = 1;
 } // namespace
 
-TForm::TForm(QWidget* parent) : QWidget(parent, Qt::Window) {}
+TForm::TForm(QWidget* parent) : QWidget(parent, Qt::Window) {
+    if (OnX11()) FollowWindowManagerFrames();
+}
+
+QMargins TForm::Frame() const {
+    if (!OnX11()) {
+        const QRect outer = frameGeometry();
+        const QRect client = geometry();
+        return {client.left() - outer.left(), client.top() - outer.top(),
+                outer.right() - client.right(), outer.bottom() - client.bottom()};
+    }
+    // A window manager too slow to answer gives its frame when the window is
+    // shown (AdoptWindowManagerFrame); until then there is none.
+    if (!windowManagerFrame_) windowManagerFrame_ = WindowManagerFrame(*this).value_or(QMargins());
+    return *windowManagerFrame_;
+}
 
 // A size below 0 is 0 before the frame is taken off, so no int overflows.
 void TForm::SetWidth(int value) {
-    SetClientSize(std::max(value, 0) - FrameWidth(), ClientHeight());
+    SetOuterSize(std::max(value, 0), Height());
 }
 
 void TForm::SetHeight(int value) {
-    SetClientSize(ClientWidth(), std::max(value, 0) - FrameHeight());
+    SetOuterSize(Width(), std::max(value, 0));
+}
+
+void TForm::SetOuterSize(int width, int height) {
+    askedOuterSize_ = QSize(width, height);
+    const QMargins frame = Frame();
+    ApplyClientSize(width - frame.left() - frame.right(), height - frame.top() - frame.bottom());
 }
 
 void TForm::SetClientSize(int width, int height) {
+    askedOuterSize_.reset();
+    ApplyClientSize(width, height);
+}
+
+void TForm::ApplyClientSize(int width, int height) {
     width = std::max(width, 0);
     height = std::max(height, 0);
     if (borderStyle_ == TFormBorderStyle::bsSingle)
         setFixedSize(width, height);
     else
         resize(width, height);
+    KeepNativeGeometry();
+}
+
+// On an X server the client area is placed, where the frame is known to be,
+// rather than the frame, of which Qt knows nothing until a while after the
+// window is shown.
+void TForm::move(int left, int top) {
+    askedPosition_ = QPoint(left, top);
+    if (!OnX11()) {
+        QWidget::move(left, top);
+        return;
+    }
+    // Made for the frame request, the window would not keep its place.
+    setAttribute(Qt::WA_Moved);
+    const QMargins frame = Frame();
+    setGeometry(QRect(QPoint(left + frame.left(), top + frame.top()), size()));
+    KeepNativeGeometry();
+}
+
+// Qt hands a hidden window's geometry to its native window only when it shows
+// it, and a change that the window system reports before (such as the frame's
+// arrival) takes the window back to the native window's geometry.
+void TForm::KeepNativeGeometry() {
+    QWindow* window = windowHandle();
+    if (window == nullptr || isVisible() || !OnX11()) return;
+    if (testAttribute(Qt::WA_Moved))
+        window->setGeometry(geometry());
+    else
+        window->resize(size());
+}
+
+void TForm::FollowWindowManagerFrames() {
+    WatchWindowManagerFrames([](QWidget& window, const QMargins& frame) {
+        if (auto* form = dynamic_cast<TForm*>(&window)) form->AdoptWindowManagerFrame(frame);
+    });
+}
+
+void TForm::AdoptWindowManagerFrame(const QMargins& frame) {
+    if (windowManagerFrame_ == frame) return;
+    windowManagerFrame_ = frame;
+    if (askedOuterSize_) SetOuterSize(askedOuterSize_->width(), askedOuterSize_->height());
+    if (askedPosition_) move(*askedPosition_);
 }
 
 void TForm::SetBorderStyle(TFormBorderStyle style) {
@@ -54,6 +124,8 @@ void TForm::SetBorderStyle(TFormBorderStyle style) {
         setMinimumSize(0, 0);
         setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     }
+    // A window made again may get another frame.
+    windowManagerFrame_.reset();
 }
 
 void TForm::SetFont(const QString& name, int points) {
@@ -62,16 +134,19 @@ void TForm::SetFont(const QString& name, int points) {
     setFont(font);
 }
 
+// The frame is known before the window is first mapped, so the window manager
+// finds it where and as large as asked.
 void TForm::setVisible(bool visible) {
     const bool showing = visible && isHidden();
     if (visible && !placed_) {
         placed_ = true;
         if (position_ == TPosition::poDesktopCenter && screen() != nullptr) {
-            QRect frame = frameGeometry();
-            frame.moveCenter(screen()->availableGeometry().center());
-            move(frame.topLeft());
+            QRect outer(Left(), Top(), Width(), Height());
+            outer.moveCenter(screen()->availableGeometry().center());
+            move(outer.topLeft());
         }
     }
+    if (showing) Frame();
     QWidget::setVisible(visible);
     // A form that is shown takes the activation, as on the platform the programs
     // were written for; without a window manager nothing else would give it.

@@ -1,0 +1,128 @@
+// Vantro's windows under a window manager that frames them. The options
+// window's zoom scales its outer size, frame included, from the design, and
+// keeps every control inside the client area; the first plot puts the graph
+// window's frame at the top left corner of the screen with the outer size it
+// works out. The sizes are read back from the X server.
+#include "graph/OptionsZoom.h"
+#include "graph/PlotParameters.h"
+#include "platform/gui/Button.h"
+#include "tests/desktop/DesktopSession.h"
+#include "tests/desktop/ServerGeometry.h"
+#include "tests/graph/VantroFixture.h"
+
+#include <vector>
+
+namespace {
+
+// Long enough for a window manager on a machine under heavy load.
+constexpr int settleBound = 30000;
+
+// The options window's design: client area 441 x 346 at 212, 116.
+constexpr QSize designClient(441, 346);
+constexpr QPoint designPlace(212, 116);
+
+enum class Click { zoomUp, zoomDown };
+using Clicks = std::vector<Click>;
+
+// The zoomed window size, truncated.
+int Zoomed(int size, int level) {
+    return static_cast<int>(size * level / 100.0 + size);
+}
+
+enum class FirstPlot { defaultPicture, smallPicture, smallPictureAfterShowGraph };
+
+} // namespace
+
+class VantroDesktopTest : public VantroTest {
+    Q_OBJECT
+
+  private slots:
+    void optionsWindowZoomKeepsEveryControlInside_data();
+    void optionsWindowZoomKeepsEveryControlInside();
+    void firstPlotPutsTheGraphWindowAtTheTopLeft_data();
+    void firstPlotPutsTheGraphWindowAtTheTopLeft();
+};
+
+void VantroDesktopTest::optionsWindowZoomKeepsEveryControlInside_data() {
+    QTest::addColumn<Clicks>("clicks");
+    QTest::addColumn<int>("level");
+    // The design before the first click; then the zoomed design.
+    QTest::addColumn<bool>("zoomed");
+    QTest::newRow("design, level 1") << Clicks{} << 1 << false;
+    QTest::newRow("level 11") << Clicks{Click::zoomUp} << 11 << true;
+    QTest::newRow("level 1 after in and out")
+        << Clicks{Click::zoomUp, Click::zoomDown} << 1 << true;
+    QTest::newRow("level -9") << Clicks{Click::zoomDown} << -9 << true;
+    QTest::newRow("level 21") << Clicks{Click::zoomUp, Click::zoomUp} << 21 << true;
+}
+
+void VantroDesktopTest::optionsWindowZoomKeepsEveryControlInside() {
+    QFETCH(Clicks, clicks);
+    QFETCH(int, level);
+    QFETCH(bool, zoomed);
+    TF_options& window = Options();
+    for (const Click click : clicks)
+        QTest::mouseClick(click == Click::zoomUp ? window.B_zoomUp : window.B_zoomDown,
+                          Qt::LeftButton);
+    QCOMPARE(zoomLevel, level);
+
+    const QMargins frame = testsupport::ServerFrame(window);
+    QVERIFY(frame.top() > 0); // openbox draws a title bar
+    const QSize designOuter = designClient.grownBy(frame);
+    QCOMPARE(QSize(zoomWindowWidth, zoomWindowHeight), designOuter);
+    const QSize outer =
+        zoomed ? QSize(Zoomed(designOuter.width(), level), Zoomed(designOuter.height(), level))
+               : designOuter;
+    QTRY_COMPARE_WITH_TIMEOUT(testsupport::ServerOuterRect(window), QRect(designPlace, outer),
+                              settleBound);
+    QTRY_COMPARE_WITH_TIMEOUT(testsupport::OuterRect(window), QRect(designPlace, outer),
+                              settleBound);
+
+    const QSize clientSize = outer.shrunkBy(frame);
+    QTRY_COMPARE_WITH_TIMEOUT(testsupport::ServerClientRect(window).size(), clientSize,
+                              settleBound);
+    const QRect client(QPoint(0, 0), clientSize);
+    for (int n = 0; n < window.ComponentCount(); ++n) {
+        const QWidget* control = window.Components(n);
+        if (control->parentWidget() != &window || !control->isVisible()) continue;
+        QVERIFY2(client.contains(control->geometry()), qPrintable(control->objectName()));
+    }
+}
+
+void VantroDesktopTest::firstPlotPutsTheGraphWindowAtTheTopLeft_data() {
+    QTest::addColumn<FirstPlot>("plot");
+    QTest::addColumn<QSize>("outer");
+    // The screen is 1024 x 768: the default picture is 984 x 688, and its
+    // window 1004 x 728, which is also the most the screen allows.
+    QTest::newRow("default picture") << FirstPlot::defaultPicture << QSize(1004, 728);
+    // A picture of 271 x 143.
+    QTest::newRow("small picture") << FirstPlot::smallPicture << QSize(291, 183);
+    QTest::newRow("small picture, window shown before")
+        << FirstPlot::smallPictureAfterShowGraph << QSize(291, 183);
+}
+
+void VantroDesktopTest::firstPlotPutsTheGraphWindowAtTheTopLeft() {
+    QFETCH(FirstPlot, plot);
+    QFETCH(QSize, outer);
+    TF_graph& window = Graph();
+    if (plot == FirstPlot::smallPictureAfterShowGraph) {
+        QTest::mouseClick(Options().B_show, Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(testsupport::ServerFrame(window).top() > 0, settleBound);
+    }
+    if (plot == FirstPlot::defaultPicture)
+        CalcGraph();
+    else
+        StandardPlot(QStringLiteral("x"));
+    QCOMPARE(QSize(windowWidth1, windowHeight1), outer);
+    QTRY_COMPARE_WITH_TIMEOUT(testsupport::ServerOuterRect(window), QRect(QPoint(0, 0), outer),
+                              settleBound);
+    QVERIFY(testsupport::ServerFrame(window).top() > 0);
+    QTRY_COMPARE_WITH_TIMEOUT(testsupport::OuterRect(window), QRect(QPoint(0, 0), outer),
+                              settleBound);
+}
+
+int main(int argc, char** argv) {
+    return testsupport::RunDesktopTest<VantroDesktopTest>(argc, argv);
+}
+
+#include "VantroDesktopTest.moc"
