@@ -6,7 +6,7 @@
 #                           desktop tests start (Xvfb, openbox, xdotool, xwd, convert)
 set -euo pipefail
 
-run_packages=(cmake g++ make qt6-base-dev libgl-dev fonts-liberation2)
+run_packages=(cmake g++ make qt6-base-dev libgl-dev libx11-dev libxcb1-dev fonts-liberation2)
 test_packages=(libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev
                xvfb openbox xdotool x11-apps imagemagick)
 
