@@ -100,10 +100,14 @@ void GraphStartTest::realGraphProgramStartsWithTheLine() {
     TypeLine(QStringLiteral("  sin(x) * 2 "));
     // Qt reads its logging rules at start, so only the started program logs
     // its painting.
+    const bool hadRules = qEnvironmentVariableIsSet("QT_LOGGING_RULES");
     const QByteArray rules = qgetenv("QT_LOGGING_RULES");
     qputenv("QT_LOGGING_RULES", "qt.widgets.painting=true");
     PressGraphics(Window(), "log");
-    qputenv("QT_LOGGING_RULES", rules);
+    if (hadRules)
+        qputenv("QT_LOGGING_RULES", rules);
+    else
+        qunsetenv("QT_LOGGING_RULES");
     QTRY_COMPARE_WITH_TIMEOUT(StartedCommandLine(), QByteArray("Vantro\0sin(x) * 2\0", 18),
                               testsupport::windowWaitMs);
     QTRY_VERIFY_WITH_TIMEOUT(FileBytes(QStringLiteral("log")).contains("Painting and flushing"),
