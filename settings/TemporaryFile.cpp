@@ -35,17 +35,13 @@ TemporaryFile::TemporaryFile(std::string name) : name_(std::move(name)) {
         const std::string random = RandomName();
         if (random.empty()) {
             error_ = errno;
-            return;
+            break;
         }
         std::string temporaryName = name_ + "." + random + ".tmp";
         // No one else may read it before it has the mode it is to have.
         descriptor_ = CurrentFileCalls().createNew(temporaryName.c_str(), 0600);
-        if (descriptor_ >= 0) {
-            error_ = 0;
-            temporaryName_ = std::move(temporaryName);
-        } else {
-            error_ = errno;
-        }
+        error_ = descriptor_ >= 0 ? 0 : errno;
+        if (descriptor_ >= 0) temporaryName_ = std::move(temporaryName);
     }
     failed_ = error_ != 0;
 }
