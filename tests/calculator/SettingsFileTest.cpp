@@ -18,7 +18,6 @@
 
 #include <cerrno>
 #include <cmath>
-#include <fcntl.h>
 #include <limits>
 #include <memory>
 #include <unistd.h>
@@ -65,13 +64,6 @@ class SettingsFileTest : public QuelvoTest {
         settings::TestSeamFileCalls().createNew = [](const char*, mode_t) {
             errno = EACCES;
             return -1;
-        };
-        settings::TestSeamFileCalls().open = [](const char* path, int flags, mode_t mode) {
-            if (flags & O_CREAT) {
-                errno = EACCES;
-                return -1;
-            }
-            return ::open(path, flags, mode);
         };
     }
     void Save() { Click(Window().B_save); }
