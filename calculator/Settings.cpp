@@ -32,10 +32,11 @@ bool ReadInifile() {
     return reading.opened;
 }
 
-// The new file takes the old one's place only once it is whole on the disk, so
-// a failure leaves the old file as it was. The line being edited is saved with
-// the history. What the start-up could not read is not lost: the first Save
-// keeps the old file as the backup, and saves nothing when it cannot.
+// The new file takes the old one's place only once it is whole on the disk
+// (written in place, where the folder takes no new file, once the disk has room
+// for it), so a failure leaves the old file as it was. The line being edited is
+// saved with the history. What the start-up could not read is not lost: the
+// first Save keeps the old file as the backup, and saves nothing when it cannot.
 void TF_Quelvo::B_saveClick(gui::TObject*) {
     settings::FileReplacement file(INIFILE);
     if (!file.IsOpen()) {

@@ -1,5 +1,7 @@
 #include "settings/FileInput.h"
 
+#include "settings/FileCalls.h"
+
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -8,7 +10,11 @@
 namespace settings {
 
 int OpenRegularFile(const char* fileName) {
-    const int descriptor = ::open(fileName, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    struct stat named {};
+    // Opening a device or a pipe may do something of its own.
+    if (stat(fileName, &named) != 0 || !S_ISREG(named.st_mode)) return -1;
+    // Without waiting, should a pipe take the name meanwhile.
+    const int descriptor = CurrentFileCalls().open(fileName, O_RDONLY | O_NONBLOCK | O_CLOEXEC, 0);
     if (descriptor < 0) return -1;
     struct stat status {};
     const int flags = fcntl(descriptor, F_GETFL);

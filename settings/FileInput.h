@@ -8,8 +8,8 @@
 namespace settings {
 
 // A descriptor open for reading when `fileName` is a regular file, else -1 at
-// once: the open does not wait for a pipe's writer, and the descriptor reads
-// blocking as usual.
+// once: anything else of that name is not even opened, and the descriptor
+// reads blocking as usual.
 int OpenRegularFile(const char* fileName);
 
 // An input stream buffer over a descriptor, which it closes at the end.

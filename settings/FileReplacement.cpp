@@ -3,12 +3,11 @@
 #include "settings/FileInput.h"
 
 #include <cerrno>
-#include <cstdio>
 #include <fcntl.h>
-#include <sys/random.h>
 #include <unistd.h>
 
 #include <filesystem>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -16,104 +15,99 @@ namespace settings {
 
 namespace {
 
-FileCalls SystemCalls() {
-    return {[](const char* path, int flags, mode_t mode) { return ::open(path, flags, mode); },
-            [](int descriptor, const void* data, std::size_t size) {
-                return ::write(descriptor, data, size);
-            },
-            [](const char* path, mode_t mode) {
-                return ::open(path, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
-            }};
-}
-
-FileCalls calls = SystemCalls();
-
 bool SameFile(const struct stat& a, const struct stat& b) {
     return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
 }
 
-// The path that `path` leads to through its symbolic links; false unless it
-// names the file open as `opened` (the kernel followed the same links).
-bool FollowLinks(std::string& path, const struct stat& opened) {
+// Where `path` leads through its symbolic links, as the kernel follows them;
+// the end need not exist. Nothing when a link cannot be read or the links run
+// on beyond the kernel's own limit.
+std::optional<std::string> LinkEnd(const std::string& path) {
     namespace fs = std::filesystem;
-    constexpr int maxLinks = 40; // as the kernel's own limit
+    constexpr int maxLinks = 40;
     fs::path at = path;
     std::error_code error;
-    for (int link = 0; link < maxLinks && fs::is_symlink(fs::symlink_status(at, error)); ++link) {
+    for (int link = 0; link <= maxLinks; ++link) {
+        if (!fs::is_symlink(fs::symlink_status(at, error))) return at.string();
         const fs::path next = fs::read_symlink(at, error);
-        if (error) return false;
+        if (error) return std::nullopt;
         at = at.parent_path() / next; // an absolute target replaces the folder
     }
-    struct stat status {};
-    if (stat(at.c_str(), &status) != 0 || !SameFile(status, opened)) return false;
-    path = at.string();
-    return true;
+    return std::nullopt;
 }
 
-// Twelve letters and digits from the system's random source: about 71 bits,
-// beyond guessing. Empty when the source fails.
-std::string RandomName() {
-    constexpr char symbols[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
-    unsigned char bytes[12];
-    if (getrandom(bytes, sizeof bytes, 0) != static_cast<ssize_t>(sizeof bytes)) return "";
-    std::string name;
-    for (const unsigned char byte : bytes)
-        name += symbols[byte % (sizeof symbols - 1)];
-    return name;
+// True once the disk holds room for `size` bytes of the file, which is then at
+// least that long; otherwise the file keeps its old length.
+bool MakeRoom(int descriptor, off_t size) {
+    struct stat status {};
+    if (fstat(descriptor, &status) != 0) return false;
+    if (size <= status.st_size) return true;
+    if (CurrentFileCalls().reserve(descriptor, status.st_size, size - status.st_size) == 0)
+        return true;
+    // A reservation that failed may have grown the file part of the way.
+    while (ftruncate(descriptor, status.st_size) != 0 && errno == EINTR) {
+    }
+    return false;
 }
 
 } // namespace
 
-FileReplacement::FileReplacement(std::string fileName) : target_(std::move(fileName)) {
-    int target = calls.open(target_.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC, 0);
-    bool created = false;
-    if (target < 0 && errno == ENOENT) {
-        // Created as an open for writing would, so a new file gets the usual
-        // permissions and a link that leads nowhere yet leads to it.
-        target = calls.open(target_.c_str(), O_WRONLY | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0666);
-        created = target >= 0;
-    }
-    if (target < 0) return;
-    targetDescriptor_ = target;
-    if (fstat(target, &targetStatus_) != 0 || !S_ISREG(targetStatus_.st_mode) ||
-        !FollowLinks(target_, targetStatus_))
-        return;
-    createdTarget_ = created;
-    const int error = OpenTemporary();
-    if (error == 0) return;
-    // In place only where the folder refuses new files: for another cause,
-    // such as a full disk, writing there would put the file itself at risk.
-    failed_ = error != EACCES && error != EPERM;
-    descriptor_ = std::exchange(targetDescriptor_, -1);
+FileReplacement::FileReplacement(std::string fileName)
+    : name_(std::move(fileName)), target_(name_) {
+    if (!OpenTarget()) return;
+    open_ = true;
+    auto temporary = std::make_unique<TemporaryFile>(target_);
+    const int error = temporary->Error();
+    if (error == 0)
+        temporary_ = std::move(temporary);
+    else
+        // In place only where the folder refuses new files: for another cause,
+        // such as a full disk, writing there would put the file itself at risk.
+        failed_ = error != EACCES && error != EPERM;
 }
 
-// Made anew under a random name: a name that is taken is left alone and
-// another one tried. 0, or the error that stopped it.
-int FileReplacement::OpenTemporary() {
-    constexpr int attempts = 100;
-    for (int attempt = 0; attempt < attempts; ++attempt) {
-        const std::string random = RandomName();
-        if (random.empty()) return errno;
-        std::string name = target_ + "." + random + ".tmp";
-        // No one else may read it before it has the old file's permissions.
-        const int descriptor = calls.createNew(name.c_str(), 0600);
-        if (descriptor >= 0) {
-            fchmod(descriptor, targetStatus_.st_mode & 07777);
-            descriptor_ = descriptor;
-            temporaryName_ = std::move(name);
-            return 0;
+// The name may come or go between the steps; a few rounds settle it.
+bool FileReplacement::OpenTarget() {
+    constexpr int rounds = 3;
+    const FileCalls& calls = CurrentFileCalls();
+    for (int round = 0; round < rounds; ++round) {
+        struct stat named {};
+        if (stat(name_.c_str(), &named) != 0) {
+            if (errno != ENOENT) return false;
+            // Made where a link that leads nowhere yet leads, and exclusively:
+            // a file that someone else makes meanwhile is not this one's own.
+            const std::optional<std::string> end = LinkEnd(name_);
+            if (!end) return false;
+            const int descriptor = calls.createNew(end->c_str(), 0666);
+            if (descriptor < 0 && errno == EEXIST) continue;
+            if (descriptor < 0) return false;
+            targetDescriptor_ = descriptor;
+            createdTarget_ = true;
+            target_ = *end;
+            return fstat(descriptor, &targetStatus_) == 0;
         }
-        if (errno != EEXIST) return errno;
+        // Opening a device or a pipe may do something of its own.
+        if (!S_ISREG(named.st_mode)) return false;
+        const int descriptor = calls.open(name_.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC, 0);
+        if (descriptor < 0 && errno == ENOENT) continue;
+        if (descriptor < 0) return false;
+        targetDescriptor_ = descriptor;
+        struct stat followed {};
+        const std::optional<std::string> end = LinkEnd(name_);
+        // The file opened, where the links led the kernel.
+        if (fstat(descriptor, &targetStatus_) != 0 || !S_ISREG(targetStatus_.st_mode) || !end ||
+            stat(end->c_str(), &followed) != 0 || !SameFile(followed, targetStatus_))
+            return false;
+        target_ = *end;
+        return true;
     }
-    return EEXIST;
+    return false;
 }
 
 FileReplacement::~FileReplacement() {
-    if (descriptor_ >= 0) close(descriptor_);
     if (targetDescriptor_ >= 0) close(targetDescriptor_);
-    if (committed_) return;
-    if (!temporaryName_.empty()) unlink(temporaryName_.c_str());
-    if (createdTarget_) RemoveCreatedFile();
+    temporary_.reset();
+    if (!committed_ && createdTarget_) RemoveCreatedFile();
 }
 
 // Only while the name still holds the file this object made.
@@ -124,52 +118,51 @@ void FileReplacement::RemoveCreatedFile() const {
 }
 
 bool FileReplacement::Write(std::string_view bytes) {
-    while (IsOpen() && !failed_ && !bytes.empty()) {
-        const ssize_t written = calls.write(descriptor_, bytes.data(), bytes.size());
-        if (written < 0 && errno == EINTR) continue;
-        if (written <= 0) {
-            failed_ = true;
-        } else {
-            bytes.remove_prefix(static_cast<std::size_t>(written));
-            written_ += static_cast<std::size_t>(written);
-        }
-    }
-    return IsOpen() && !failed_;
+    if (!open_ || failed_) return false;
+    wrote_ = true;
+    if (temporary_)
+        failed_ = !temporary_->Write(bytes);
+    else
+        inPlace_.append(bytes);
+    return !failed_;
 }
 
 bool FileReplacement::Commit() {
-    if (!IsOpen() || failed_) return false;
-    const int descriptor = std::exchange(descriptor_, -1);
-    const bool inPlace = temporaryName_.empty();
-    // In place, what is left of the old contents beyond the new ones goes.
-    const bool cut = !inPlace || ftruncate(descriptor, static_cast<off_t>(written_)) == 0;
-    const bool flushed = fsync(descriptor) == 0;
-    const bool closed = close(descriptor) == 0;
-    committed_ = cut && flushed && closed &&
-                 (inPlace || std::rename(temporaryName_.c_str(), target_.c_str()) == 0);
-    failed_ = !committed_;
-    return committed_;
+    if (!open_ || failed_) return false;
+    open_ = false;
+    const bool committed =
+        temporary_ ? temporary_->Commit(targetStatus_.st_mode & 07777) : CommitInPlace();
+    // Renamed, the new file stays even when the folder's sync failed.
+    committed_ = temporary_ ? temporary_->Renamed() : committed;
+    failed_ = !committed;
+    return committed;
+}
+
+// A full disk is found before a byte of the old contents changes; what is left
+// of them beyond the new ones then goes.
+bool FileReplacement::CommitInPlace() {
+    const int descriptor = std::exchange(targetDescriptor_, -1);
+    const off_t size = static_cast<off_t>(inPlace_.size());
+    const bool written = MakeRoom(descriptor, size) && WriteWhole(descriptor, inPlace_) &&
+                         ftruncate(descriptor, size) == 0 &&
+                         CurrentFileCalls().sync(descriptor) == 0;
+    return close(descriptor) == 0 && written;
 }
 
 bool FileReplacement::KeepBackup() const {
-    if (!IsOpen() || failed_ || written_ > 0) return false;
+    if (!open_ || failed_ || wrote_) return false;
     if (createdTarget_) return true; // there was no file to keep
     const int descriptor = OpenRegularFile(target_.c_str());
     if (descriptor < 0) return false;
     DescriptorInput old(descriptor);
-    FileReplacement backup(target_ + backupSuffix);
+    struct stat status {};
+    // The file about to be replaced, not one that took its name meanwhile.
+    if (fstat(descriptor, &status) != 0 || !SameFile(status, targetStatus_)) return false;
+    TemporaryFile backup(name_ + backupSuffix);
     std::vector<char> block(1 << 16);
     for (std::streamsize got; (got = old.sgetn(block.data(), block.size())) > 0;)
         backup.Write(std::string_view(block.data(), static_cast<std::size_t>(got)));
-    return !old.Failed() && backup.Commit();
-}
-
-FileCalls& TestSeamFileCalls() {
-    return calls;
-}
-
-void ResetFileCalls() {
-    calls = SystemCalls();
+    return !old.Failed() && backup.Commit(targetStatus_.st_mode & 07777);
 }
 
 } // namespace settings

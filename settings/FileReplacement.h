@@ -1,16 +1,16 @@
 #pragma once
 // Writing a file whole so that a failure half-way never leaves it truncated or
 // empty: the new contents go into a temporary file beside it, which takes the
-// file's name only once every byte reached the disk. The temporary file gets a
-// name no one can guess and is always created anew, so no file that another
-// user planted ever receives the contents. A symbolic link is written through:
-// the file it leads to is replaced and the link stays. Where the folder
-// refuses new files (the user may not write it), the file is written in
-// place.
-#include <sys/stat.h>
-#include <sys/types.h>
+// file's name only once every byte reached the disk. A symbolic link is
+// written through: the file it leads to is replaced and the link stays. Where
+// the folder refuses new files (the user may not write it), the file is
+// written in place, and only once the disk has room for all of it.
+#include "settings/FileCalls.h"
+#include "settings/TemporaryFile.h"
 
-#include <functional>
+#include <sys/stat.h>
+
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -23,8 +23,9 @@ class FileReplacement {
   public:
     // Opens the file for writing (created when missing) and the temporary file
     // beside it. The file must be a regular file the user may write: a folder,
-    // a pipe or a device of that name is not replaced, and nothing waits for a
-    // pipe.
+    // a pipe or a device of that name is not even opened. A file that appears
+    // under the name meanwhile is taken as it is, never as one this object
+    // created.
     explicit FileReplacement(std::string fileName);
     // Removes the temporary file unless Commit succeeded, and so the file when
     // this object created it.
@@ -33,46 +34,38 @@ class FileReplacement {
     FileReplacement& operator=(const FileReplacement&) = delete;
 
     // False when the file may not be written; also once Commit has run.
-    bool IsOpen() const { return descriptor_ >= 0; }
+    bool IsOpen() const { return open_; }
     // False once any write failed, or when no temporary file could be made for
     // another cause than the folder's permissions; later writes are not tried.
+    // Written in place, the bytes wait for Commit.
     bool Write(std::string_view bytes);
     // Flushes the new contents to the disk and renames the temporary file over
-    // the file (written in place: cuts the file to the new length); false when
-    // any step so far failed, the file then as it was unless it was written in
-    // place.
+    // the file; false when any step so far failed, the file then as it was.
+    // In place, room for the new contents is made first, so a full disk leaves
+    // the file as it was; a write that fails after that may not.
     bool Commit();
-    // Copies the file as it is now to its own name with backupSuffix added,
-    // replaced the same safe way; false when the copy could not be made, and
-    // once a Write has run (in place, it changed the file).
+    // Copies the file as it is now, with its mode, to the name given with
+    // backupSuffix added, beside that name even when it is a link: the copy is
+    // a new file that replaces whatever had the backup's name. False when the
+    // copy could not be made, and once Write has run.
     bool KeepBackup() const;
 
   private:
-    int OpenTemporary();
+    bool OpenTarget();
+    bool CommitInPlace();
     void RemoveCreatedFile() const;
 
-    std::string target_;        // the file replaced: the name given, or where its links lead
-    std::string temporaryName_; // empty when the file is written in place
+    std::string name_;   // as given
+    std::string target_; // the file replaced: where the name's links lead
     struct stat targetStatus_ {};
-    int targetDescriptor_ = -1; // the file itself, open for writing
-    int descriptor_ = -1;       // where the bytes go
-    std::size_t written_ = 0;
+    int targetDescriptor_ = -1;                // the file itself, open for writing
+    std::unique_ptr<TemporaryFile> temporary_; // none when written in place
+    std::string inPlace_;                      // the new contents, when written in place
+    bool open_ = false;
+    bool wrote_ = false;
     bool createdTarget_ = false;
     bool failed_ = false;
     bool committed_ = false;
 };
-
-// The system calls through which the bytes reach the disk. A test replaces one
-// to make it fail, since permissions stop nothing for root; the defaults are
-// ::open, ::write, and ::open creating a new file exclusively.
-struct FileCalls {
-    std::function<int(const char* path, int flags, mode_t mode)> open;
-    std::function<ssize_t(int descriptor, const void* data, std::size_t size)> write;
-    // Makes the temporary files: fails with EEXIST when the name is taken,
-    // whatever it is (a file, a link, a pipe).
-    std::function<int(const char* path, mode_t mode)> createNew;
-};
-FileCalls& TestSeamFileCalls();
-void ResetFileCalls();
 
 } // namespace settings

@@ -1,6 +1,6 @@
 #include "platform/gui/ComboBox.h"
 
-#include "platform/gui/Edit.h"
+#include "platform/gui/OneLineEdit.h"
 
 #include <QFocusEvent>
 #include <QScopedValueRollback>
@@ -8,9 +8,7 @@
 namespace gui {
 
 TComboBox::TComboBox(TForm* owner, QWidget* parent) : TControl(owner, parent) {
-    setEditable(true);
-    LiftLengthLimit(*lineEdit());
-    KeepOneLine(*lineEdit());
+    setLineEdit(new OneLineEdit(this));
     // The typed text stays as typed: no completion, no new items.
     setCompleter(nullptr);
     setInsertPolicy(QComboBox::NoInsert);

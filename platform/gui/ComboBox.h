@@ -4,7 +4,7 @@
 // fire it); OnExit when the focus moves to another control of the window. The
 // list follows the text: the item that reads the same becomes the current one,
 // where the drop-down opens and the arrow keys step on from. The text is one
-// line, as an edit field's (Edit.h).
+// line, as an edit field's (OneLineEdit.h).
 #include "platform/gui/Control.h"
 #include "platform/gui/Events.h"
 

@@ -1,11 +1,9 @@
 #include "platform/gui/Edit.h"
 
 #include <QKeyEvent>
-#include <QValidator>
 
 #include <algorithm>
 #include <iterator>
-#include <limits>
 
 namespace gui {
 
@@ -34,46 +32,9 @@ char16_t TypedCharacter(const QKeyEvent& event) {
     return text.size() == 1 ? text.at(0).unicode() : 0;
 }
 
-qsizetype FirstLineBreak(const QString& text) {
-    const qsizetype lineFeed = text.indexOf(u'\n');
-    const qsizetype carriageReturn = text.indexOf(u'\r');
-    if (lineFeed < 0) return carriageReturn;
-    if (carriageReturn < 0) return lineFeed;
-    return std::min(lineFeed, carriageReturn);
-}
-
-// A line edit runs its validator on every change, with the caret just after
-// what came in; the text held before had no break, so the first break lies in
-// what came in, and from there to the caret is what goes.
-class OneLineValidator : public QValidator {
-  public:
-    using QValidator::QValidator;
-
-    State validate(QString& text, int& caret) const override {
-        for (qsizetype lineBreak = FirstLineBreak(text); lineBreak >= 0;
-             lineBreak = FirstLineBreak(text)) {
-            const qsizetype end = caret > lineBreak ? caret : text.size();
-            text.remove(lineBreak, end - lineBreak);
-            caret = static_cast<int>(lineBreak);
-        }
-        return Acceptable;
-    }
-};
-
 } // namespace
 
-void LiftLengthLimit(QLineEdit& edit) {
-    edit.setMaxLength(std::numeric_limits<int>::max());
-}
-
-void KeepOneLine(QLineEdit& edit) {
-    edit.setValidator(new OneLineValidator(&edit));
-}
-
-TEdit::TEdit(TForm* owner, QWidget* parent) : TControl(owner, parent) {
-    LiftLengthLimit(*this);
-    KeepOneLine(*this);
-}
+TEdit::TEdit(TForm* owner, QWidget* parent) : TControl(owner, parent) {}
 
 void TEdit::SetText(const QString& text) {
     setText(text);
@@ -101,7 +62,7 @@ bool TEdit::PassKeyPress(QKeyEvent& event) {
     if (!Fire(OnKeyPress, this, key) || key == 0) return false;
     if (key != typed) {
         QKeyEvent changed(event.type(), 0, event.modifiers(), QString(QChar(key)));
-        QLineEdit::keyPressEvent(&changed);
+        OneLineEdit::keyPressEvent(&changed);
         return false;
     }
     return true;
@@ -109,7 +70,7 @@ bool TEdit::PassKeyPress(QKeyEvent& event) {
 
 void TEdit::keyPressEvent(QKeyEvent* event) {
     if (PassKeyDown(*event) && PassKeyPress(*event))
-        QLineEdit::keyPressEvent(event);
+        OneLineEdit::keyPressEvent(event);
     else
         event->accept();
 }
@@ -117,7 +78,7 @@ void TEdit::keyPressEvent(QKeyEvent* event) {
 void TEdit::focusOutEvent(QFocusEvent* event) {
     const int start = SelStart();
     const int length = SelLength();
-    QLineEdit::focusOutEvent(event);
+    OneLineEdit::focusOutEvent(event);
     if (length > 0 && !hasSelectedText()) setSelection(start, length);
 }
 

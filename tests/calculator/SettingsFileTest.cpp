@@ -18,7 +18,6 @@
 
 #include <cerrno>
 #include <cmath>
-#include <fcntl.h>
 #include <limits>
 #include <memory>
 #include <unistd.h>
@@ -66,13 +65,6 @@ class SettingsFileTest : public QuelvoTest {
             errno = EACCES;
             return -1;
         };
-        settings::TestSeamFileCalls().open = [](const char* path, int flags, mode_t mode) {
-            if (flags & O_CREAT) {
-                errno = EACCES;
-                return -1;
-            }
-            return ::open(path, flags, mode);
-        };
     }
     void Save() { Click(Window().B_save); }
     // Types each line and keeps it in the history with Down.
@@ -104,6 +96,7 @@ class SettingsFileTest : public QuelvoTest {
     void handEditedFilesLoseNothing();
     void saveWithoutItsBackupSavesNothing();
     void saveInAReadOnlyFolder();
+    void saveInAReadOnlyFolderOnAFullDisk();
     void saveThroughALink();
     void writerKeepsEveryEntryOnOneLine_data();
     void writerKeepsEveryEntryOnOneLine();
@@ -453,6 +446,22 @@ void SettingsFileTest::saveInAReadOnlyFolder() {
     Save();
     QCOMPARE(Window().E_result->Text(), QStringLiteral("Error opening Quelvo.ini"));
     QVERIFY(FolderEntries().isEmpty());
+}
+
+// Mended: written in place on a full disk, a Save that grew the file wrote its
+// first block over the old contents and stopped there, cutting it mid-line.
+void SettingsFileTest::saveInAReadOnlyFolderOnAFullDisk() {
+    const QByteArray old = "[Lines]\r\nold\r\n[Options]\r\nzoom=0\r\n";
+    WriteInifile(old);
+    StartAgain();
+    RefuseNewFiles();
+    settings::TestSeamFileCalls().reserve = [](int, off_t, off_t) { return ENOSPC; };
+    for (int i = 0; i < 300; ++i)
+        userVar->Append("v" + std::to_string(i), i);
+    Save();
+    QCOMPARE(Window().E_result->Text(), QStringLiteral("Error writing Quelvo.ini"));
+    QCOMPARE(InifileBytes(), old);
+    QCOMPARE(FolderEntries(), QStringList{"Quelvo.ini"});
 }
 
 // Mended: Save replaced the link by a plain file, and the file it led to kept

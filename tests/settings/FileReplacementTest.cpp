@@ -1,69 +1,17 @@
-#include "settings/FileReplacement.h"
-#include "tests/support/TestSupport.h"
+#include "tests/settings/FileFolderTest.h"
 
-#include <gtest/gtest.h>
-
-#include <cerrno>
+#include <csignal>
 #include <fcntl.h>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <set>
-#include <sstream>
-#include <string>
-#include <sys/stat.h>
+#include <functional>
+#include <optional>
+#include <sys/resource.h>
 #include <unistd.h>
 #include <vector>
 
 namespace fs = std::filesystem;
 
 namespace {
-
-// A fresh folder per test, with the system calls restored afterwards.
-class FileReplacementTest : public ::testing::Test {
-  protected:
-    void TearDown() override { settings::ResetFileCalls(); }
-
-    std::string File() const { return folder_.Path("Quelvo.ini"); }
-    static void Put(const std::string& name, const std::string& bytes) {
-        std::ofstream(name, std::ios::binary) << bytes;
-    }
-    static std::string Contents(const std::string& name) {
-        std::ifstream in(name, std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(in), {});
-    }
-    // Everything in the folder, sorted, so a left-over temporary file shows.
-    std::string Entries(const fs::path& folder) const {
-        std::set<std::string> sorted;
-        for (const auto& entry : fs::directory_iterator(folder))
-            sorted.insert(entry.path().filename().string());
-        std::string names;
-        for (const std::string& name : sorted)
-            names += name + ' ';
-        return names;
-    }
-    std::string Entries() const { return Entries(folder_.Folder()); }
-    static struct stat Status(const std::string& name) {
-        struct stat status {};
-        EXPECT_EQ(stat(name.c_str(), &status), 0) << name;
-        return status;
-    }
-    // As a folder the user may not write would, which root is never refused.
-    static void RefuseTemporaryFiles() {
-        settings::TestSeamFileCalls().createNew = [](const char*, mode_t) {
-            errno = EACCES;
-            return -1;
-        };
-    }
-    // Save as the calculator does it.
-    static bool Save(const std::string& name, const std::string& bytes) {
-        settings::FileReplacement file(name);
-        return file.Write(bytes) && file.Commit();
-    }
-
-    testsupport::TemporaryFolder folder_;
-};
-
+class FileReplacementTest : public FileFolderTest {};
 } // namespace
 
 TEST_F(FileReplacementTest, ReplacesTheFileWholeAndKeepsItsPermissions) {
@@ -185,6 +133,7 @@ TEST_F(FileReplacementTest, APlantedTemporaryNameReceivesNothing) {
 
 // Even a name that was guessed: the file is made anew under another name.
 TEST_F(FileReplacementTest, ATakenTemporaryNameIsNeverOpened) {
+    Put(File(), "old");
     std::vector<std::string> tried;
     settings::TestSeamFileCalls().createNew = [&tried](const char* path, mode_t mode) {
         tried.emplace_back(path);
@@ -266,10 +215,14 @@ TEST_F(FileReplacementTest, WriteInPlaceThatFailsIsReported) {
         errno = ENOSPC;
         return -1;
     };
-    settings::FileReplacement file(File());
-    ASSERT_TRUE(file.IsOpen());
-    EXPECT_FALSE(file.Write("new"));
-    EXPECT_FALSE(file.Commit());
+    {
+        settings::FileReplacement file(File());
+        ASSERT_TRUE(file.IsOpen());
+        EXPECT_TRUE(file.Write("new")); // in place, the bytes wait for Commit
+        EXPECT_FALSE(file.Commit());
+        EXPECT_FALSE(file.Write("more"));
+    }
+    EXPECT_EQ(Contents(File()), "old");
 }
 
 // A save that fails removes the file it had to create.
@@ -282,37 +235,123 @@ TEST_F(FileReplacementTest, FailedSaveLeavesNoNewFile) {
     EXPECT_EQ(Entries(), "");
 }
 
-TEST_F(FileReplacementTest, KeepsTheOldFileAsBackup) {
-    Put(File(), "old\rlines");
-    Put(File() + ".bak", "an older backup");
-    {
-        settings::FileReplacement file(File());
-        EXPECT_TRUE(file.KeepBackup());
-        EXPECT_TRUE(file.Write("new"));
-        EXPECT_FALSE(file.KeepBackup()); // the file may already be changing
-        EXPECT_TRUE(file.Commit());
+namespace {
+
+// While it lasts, the process may write no file beyond `bytes`: the kernel
+// refuses the rest as a full disk would, and signals nothing.
+class FileSizeLimit {
+  public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &saved_);
+        rlimit limit = saved_;
+        limit.rlim_cur = bytes;
+        EXPECT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
     }
-    EXPECT_EQ(Contents(File()), "new");
-    EXPECT_EQ(Contents(File() + ".bak"), "old\rlines");
-    EXPECT_EQ(Entries(), "Quelvo.ini Quelvo.ini.bak ");
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &saved_);
+        signal(SIGXFSZ, savedHandler_);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+  private:
+    rlimit saved_{};
+    sighandler_t savedHandler_ = signal(SIGXFSZ, SIG_IGN);
+};
+
+} // namespace
+
+// Mended: written in place on a full disk, a save that grows the file wrote the
+// first block over the old one and stopped there, leaving it cut mid-line.
+TEST_F(FileReplacementTest, InPlaceAFullDiskLeavesTheFileAsItWas) {
+    using Reserve = std::function<int(int, off_t, off_t)>;
+    struct Case {
+        const char* what;
+        Reserve reserve; // none: the kernel's own refusal
+    };
+    const Case cases[] = {
+        {"no room at all", [](int, off_t, off_t) { return ENOSPC; }},
+        {"room for a part",
+         [](int descriptor, off_t offset, off_t length) {
+             posix_fallocate(descriptor, offset, length / 2);
+             return ENOSPC;
+         }},
+        {"file size limit", nullptr},
+    };
+    const std::string old = "[Lines]\r\n" + std::string(3000, 'o') + "\r\n[Options]\r\nzoom=0\r\n";
+    const std::string grown = "[Lines]\r\n" + std::string(9000, 'n') + "\r\n";
+    for (const Case& c : cases) {
+        Put(File(), old);
+        RefuseTemporaryFiles();
+        if (c.reserve) settings::TestSeamFileCalls().reserve = c.reserve;
+        std::optional<FileSizeLimit> limit;
+        if (!c.reserve) limit.emplace(4096);
+        EXPECT_FALSE(Save(File(), grown)) << c.what;
+        limit.reset();
+        EXPECT_EQ(Contents(File()), old) << c.what;
+        EXPECT_EQ(Entries(), "Quelvo.ini ") << c.what;
+        // What takes no more room than the old contents needs none.
+        EXPECT_TRUE(Save(File(), "[Options]\r\nzoom=0\r\n")) << c.what;
+        EXPECT_EQ(Contents(File()), "[Options]\r\nzoom=0\r\n") << c.what;
+        settings::ResetFileCalls();
+    }
 }
 
-// Beside the file a link leads to, as the file itself; no file, no backup.
-TEST_F(FileReplacementTest, BackupBesideTheLinkedFileOrNone) {
-    fs::create_directory(folder_.Path("elsewhere"));
-    Put(folder_.Path("elsewhere/target.ini"), "old");
-    fs::create_symlink("elsewhere/target.ini", File());
-    {
-        settings::FileReplacement file(File());
-        EXPECT_TRUE(file.KeepBackup());
-    }
-    EXPECT_EQ(Contents(folder_.Path("elsewhere/target.ini.bak")), "old");
-    fs::remove_all(folder_.Path("elsewhere"));
-    fs::remove(File());
-    {
-        settings::FileReplacement file(File());
-        EXPECT_TRUE(file.KeepBackup());
-        EXPECT_TRUE(file.Commit());
-    }
+// Mended: the retry that creates a missing file did not create it exclusively,
+// so a file that someone else made meanwhile counted as this save's own, and
+// a save that failed removed it.
+TEST_F(FileReplacementTest, AFileMadeMeanwhileIsNeverRemoved) {
+    bool planted = false;
+    settings::TestSeamFileCalls().createNew = [&](const char* path, mode_t mode) {
+        if (path == File() && !planted) {
+            Put(path, "someone else's");
+            planted = true;
+        }
+        return ::open(path, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
+    };
+    settings::TestSeamFileCalls().write = [](int, const void*, std::size_t) -> ssize_t {
+        errno = ENOSPC;
+        return -1;
+    };
+    EXPECT_FALSE(Save(File(), "new"));
+    EXPECT_TRUE(planted);
+    EXPECT_EQ(Contents(File()), "someone else's");
+    EXPECT_EQ(Entries(), "Quelvo.ini ");
+}
+
+// Mended: the folder was not synced after the rename, so after a power cut
+// the name could still lead to the old file, or to none.
+TEST_F(FileReplacementTest, TheFolderIsSyncedAfterTheRename) {
+    struct Sync {
+        ino_t inode;
+        std::string contents; // of the file's name at that moment
+    };
+    std::vector<Sync> syncs;
+    settings::TestSeamFileCalls().sync = [&](int descriptor) {
+        struct stat status {};
+        fstat(descriptor, &status);
+        syncs.push_back({status.st_ino, Contents(File())});
+        return ::fsync(descriptor);
+    };
+    Put(File(), "old");
+    EXPECT_TRUE(Save(File(), "new"));
+    ASSERT_EQ(syncs.size(), 2u);
+    EXPECT_EQ(syncs[0].inode, Status(File()).st_ino); // the new file, before its rename
+    EXPECT_EQ(syncs[0].contents, "old");
+    EXPECT_EQ(syncs[1].inode, Status(folder_.Folder()).st_ino);
+    EXPECT_EQ(syncs[1].contents, "new");
+}
+
+// The new file has its name then, and stays, even one this save created.
+TEST_F(FileReplacementTest, AFolderSyncThatFailsIsReported) {
+    settings::TestSeamFileCalls().sync = [](int descriptor) {
+        struct stat status {};
+        fstat(descriptor, &status);
+        if (!S_ISDIR(status.st_mode)) return ::fsync(descriptor);
+        errno = EIO;
+        return -1;
+    };
+    EXPECT_FALSE(Save(File(), "new"));
+    EXPECT_EQ(Contents(File()), "new");
     EXPECT_EQ(Entries(), "Quelvo.ini ");
 }

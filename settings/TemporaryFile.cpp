@@ -1,0 +1,72 @@
+#include "settings/TemporaryFile.h"
+
+#include "settings/FileCalls.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <sys/random.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <utility>
+
+namespace settings {
+
+namespace {
+
+// Twelve letters and digits from the system's random source: about 71 bits,
+// beyond guessing. Empty when the source fails.
+std::string RandomName() {
+    constexpr char symbols[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    unsigned char bytes[12];
+    if (getrandom(bytes, sizeof bytes, 0) != static_cast<ssize_t>(sizeof bytes)) return "";
+    std::string name;
+    for (const unsigned char byte : bytes)
+        name += symbols[byte % (sizeof symbols - 1)];
+    return name;
+}
+
+} // namespace
+
+TemporaryFile::TemporaryFile(std::string name) : name_(std::move(name)) {
+    constexpr int attempts = 100;
+    error_ = EEXIST;
+    for (int attempt = 0; attempt < attempts && error_ == EEXIST; ++attempt) {
+        const std::string random = RandomName();
+        if (random.empty()) {
+            error_ = errno;
+            break;
+        }
+        std::string temporaryName = name_ + "." + random + ".tmp";
+        // No one else may read it before it has the mode it is to have.
+        descriptor_ = CurrentFileCalls().createNew(temporaryName.c_str(), 0600);
+        error_ = descriptor_ >= 0 ? 0 : errno;
+        if (descriptor_ >= 0) temporaryName_ = std::move(temporaryName);
+    }
+    failed_ = error_ != 0;
+}
+
+TemporaryFile::~TemporaryFile() {
+    if (descriptor_ >= 0) close(descriptor_);
+    if (!temporaryName_.empty() && !renamed_) unlink(temporaryName_.c_str());
+}
+
+bool TemporaryFile::Write(std::string_view bytes) {
+    if (!failed_) failed_ = descriptor_ < 0 || !WriteWhole(descriptor_, bytes);
+    return !failed_;
+}
+
+bool TemporaryFile::Commit(mode_t mode) {
+    if (failed_ || descriptor_ < 0) return false;
+    const int descriptor = std::exchange(descriptor_, -1);
+    // A file system without modes (vfat) refuses it: the file then stays
+    // private, never more open than the mode asked for.
+    fchmod(descriptor, mode);
+    const bool flushed = CurrentFileCalls().sync(descriptor) == 0;
+    const bool closed = close(descriptor) == 0;
+    if (!flushed || !closed) return false;
+    renamed_ = std::rename(temporaryName_.c_str(), name_.c_str()) == 0;
+    return renamed_ && SyncFolderOf(name_);
+}
+
+} // namespace settings

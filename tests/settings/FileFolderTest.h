@@ -1,0 +1,60 @@
+#pragma once
+// What the tests of the file layer stand on: a fresh folder per test, a look
+// at the bytes, modes and names in it, and the system calls restored
+// afterwards.
+#include "settings/FileReplacement.h"
+#include "tests/support/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <set>
+#include <string>
+#include <sys/stat.h>
+
+class FileFolderTest : public ::testing::Test {
+  protected:
+    void TearDown() override { settings::ResetFileCalls(); }
+
+    std::string File() const { return folder_.Path("Quelvo.ini"); }
+    static void Put(const std::string& name, const std::string& bytes) {
+        std::ofstream(name, std::ios::binary) << bytes;
+    }
+    static std::string Contents(const std::string& name) {
+        std::ifstream in(name, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+    // Everything in the folder, sorted, so a left-over temporary file shows.
+    std::string Entries(const std::filesystem::path& folder) const {
+        std::set<std::string> sorted;
+        for (const auto& entry : std::filesystem::directory_iterator(folder))
+            sorted.insert(entry.path().filename().string());
+        std::string names;
+        for (const std::string& name : sorted)
+            names += name + ' ';
+        return names;
+    }
+    std::string Entries() const { return Entries(folder_.Folder()); }
+    static struct stat Status(const std::string& name) {
+        struct stat status {};
+        EXPECT_EQ(stat(name.c_str(), &status), 0) << name;
+        return status;
+    }
+    // As a folder the user may not write would, which root is never refused.
+    static void RefuseTemporaryFiles() {
+        settings::TestSeamFileCalls().createNew = [](const char*, mode_t) {
+            errno = EACCES;
+            return -1;
+        };
+    }
+    // Save as the calculator does it.
+    static bool Save(const std::string& name, const std::string& bytes) {
+        settings::FileReplacement file(name);
+        return file.Write(bytes) && file.Commit();
+    }
+
+    testsupport::TemporaryFolder folder_;
+};
