@@ -1,6 +1,7 @@
 // One conversion of a line of 400 000 terms, 2x+2x+…+1 (1.2 million
 // characters), beside the same line written 2*x+2*x+…+1: the implicit "*"s
 // must not make a long line dearer than writing them out does.
+#include "bench/AllocationCount.h"
 #include "engine/InToPostfix.h"
 
 #include <benchmark/benchmark.h>
@@ -24,10 +25,14 @@ void LongLine(benchmark::State& state, const char* term) {
     List2<double> userVar;
     List2<AnsiString> userFunc;
     InToPostfix engine(userVar, userFunc);
+    const std::size_t allocationsBefore = AllocationCount();
     // The line is stored anew each time: the conversion leaves it rewritten.
     for (auto _ : state)
         engine.ToPostfix(line);
     state.counters["chars"] = static_cast<double>(line.size());
+    state.counters["allocs/call"] =
+        benchmark::Counter(static_cast<double>(AllocationCount() - allocationsBefore),
+                           benchmark::Counter::kAvgIterations);
 }
 
 } // namespace
