@@ -44,6 +44,8 @@ void InToPostfix::ToPostfix(const AnsiString& text) {
     absOpen = false;
     functionDefined = false;
     variableAssigned = false;
+    impliedProducts.clear();
+    productPending = false;
 
     if (!text.empty()) infix = text;
     TrimInPlace(infix);
@@ -99,48 +101,59 @@ void InToPostfix::ToPostfix(const AnsiString& text) {
         }
     };
 
-    word.clear();
-    while (infixPos <= infixLength) {
-        prevWord = std::move(word);
-        word = NextWordInfix();
-        const char c = word.front();
-        const bool unary = prevWord.empty() || functionPending || IsToken(prevWord, '(') ||
-                           (IsToken(prevWord, '|') && absOpen) || IsToken(prevWord, ',');
-        if (c == '+') {
-            if (!unary) operatorRoute(c);
-            continue;
-        }
-        if (c == '-') {
-            if (unary)
-                opStack.Push(AnsiString(1, token::unaryMinus));
-            else
-                operatorRoute(c);
-            continue;
-        }
-        if (c == ';') break;
+    const auto scanTokens = [&] {
+        word.clear();
+        while (infixPos <= infixLength) {
+            prevWord = std::move(word);
+            word = NextWordInfix();
+            const char c = word.front();
+            const bool unary = prevWord.empty() || functionPending || IsToken(prevWord, '(') ||
+                               (IsToken(prevWord, '|') && absOpen) || IsToken(prevWord, ',');
+            if (c == '+') {
+                if (!unary) operatorRoute(c);
+                continue;
+            }
+            if (c == '-') {
+                if (unary)
+                    opStack.Push(AnsiString(1, token::unaryMinus));
+                else
+                    operatorRoute(c);
+                continue;
+            }
+            if (c == ';') break;
 
-        functionPending = false;
-        if (c == '|' && !absOpen) {
-            opStack.Push(word);
-            absOpen = true;
-        } else if (c == '|') {
-            // Bars do not nest: while one is open, the next one closes it.
-            moveDownTo('|', msg::AbsBarMissing);
-            opStack.Pop();
-            postfix.EnQueue("abs");
-            absOpen = false;
-        } else if (c == ',') {
-            moveDownTo('(', msg::CommaWithoutFunction);
-        } else if (c == '!') {
-            postfix.EnQueue("fact");
-        } else if (token::IsDigit(c) || c == '.') {
-            postfix.EnQueue(word);
-        } else if (token::IsOperator(c)) {
-            operatorRoute(c);
-        } else {
-            identifierRoute();
+            functionPending = false;
+            if (c == '|' && !absOpen) {
+                opStack.Push(word);
+                absOpen = true;
+            } else if (c == '|') {
+                // Bars do not nest: while one is open, the next one closes it.
+                moveDownTo('|', msg::AbsBarMissing);
+                opStack.Pop();
+                postfix.EnQueue("abs");
+                absOpen = false;
+            } else if (c == ',') {
+                moveDownTo('(', msg::CommaWithoutFunction);
+            } else if (c == '!') {
+                postfix.EnQueue("fact");
+            } else if (token::IsDigit(c) || c == '.') {
+                postfix.EnQueue(word);
+            } else if (token::IsOperator(c)) {
+                operatorRoute(c);
+            } else {
+                identifierRoute();
+            }
         }
+    };
+
+    try {
+        scanTokens();
+    } catch (...) {
+        // A refused line keeps the "*"s found before the refusal.
+        WriteImpliedProducts();
+        throw;
     }
+    WriteImpliedProducts();
 
     while (!opStack.IsEmpty()) {
         if (opStack.Peek().front() == '(') throw ConstantMessage(msg::OpenWithoutClose);

@@ -13,6 +13,7 @@
 #include "platform/rtl/AnsiString.h"
 
 #include <cstdint>
+#include <vector>
 
 class InToPostfix {
     friend class InToPostfixTestSeam; // tests observe tokens and the queue
@@ -39,6 +40,13 @@ class InToPostfix {
     double y = 0;
     double z = 0;
     std::int16_t depth = 0;
+    // The implicit "*"s of the scan under way: each found one is answered as a
+    // token at once and noted by the infixPos it goes before, and all of them go
+    // into infix together when the scan ends. Inserting each one on the spot
+    // would move the rest of the line every time, which is quadratic on a long
+    // line.
+    std::vector<std::int32_t> impliedProducts;
+    bool productPending = false;
 
   public:
     InToPostfix(List2<double>& userVar, List2<AnsiString>& userFunc);
@@ -54,6 +62,10 @@ class InToPostfix {
   private:
     // Tokenizer and name tests.
     AnsiString NextWordInfix();
+    // Puts the implicit "*"s of the scan into infix, so converting it again
+    // gives the same tokens; infixPos and infixLength then count in the new
+    // text.
+    void WriteImpliedProducts();
     bool IsVariable(const AnsiString& w) const;
     double Variable(const AnsiString& w) const;
     bool IsFunction(const AnsiString& w) const;

@@ -2,6 +2,7 @@
 #include "engine/TokenCharacters.h"
 
 #include <stdexcept>
+#include <utility>
 
 namespace {
 
@@ -38,6 +39,10 @@ Step NameStep(char ch) {
 } // namespace
 
 AnsiString InToPostfix::NextWordInfix() {
+    if (productPending) {
+        productPending = false;
+        return "*";
+    }
     while (token::IsBlank(At(infix, infixPos)))
         ++infixPos;
     const char first = At(infix, infixPos++);
@@ -67,12 +72,30 @@ AnsiString InToPostfix::NextWordInfix() {
             infixPos = infixLength + 1;
             return result;
         case Step::InsertProduct:
-            // The "*" stays in infix, so converting the same text again gives
-            // the same tokens.
-            infix.insert(static_cast<std::size_t>(infixPos) - 1, 1, '*');
-            ++infixLength;
+            impliedProducts.push_back(infixPos);
+            productPending = true;
             return result;
         }
     }
     return result;
+}
+
+void InToPostfix::WriteImpliedProducts() {
+    if (impliedProducts.empty()) return;
+    AnsiString rewritten;
+    rewritten.reserve(infix.size() + impliedProducts.size());
+    std::size_t copied = 0;
+    for (const std::int32_t pos : impliedProducts) {
+        const std::size_t before = static_cast<std::size_t>(pos) - 1;
+        rewritten.append(infix, copied, before - copied);
+        rewritten += '*';
+        copied = before;
+    }
+    rewritten.append(infix, copied);
+    infix = std::move(rewritten);
+    // A "*" not yet taken as a token stands at infixPos itself.
+    infixPos += static_cast<std::int32_t>(impliedProducts.size()) - (productPending ? 1 : 0);
+    infixLength = static_cast<std::int32_t>(infix.size());
+    impliedProducts.clear();
+    productPending = false;
 }

@@ -132,9 +132,12 @@ void TF_graph::StartDrawGraph() {
     if (labelTicksY == 0) labelTicksY = rtl::CheckedDiv(rtl::CheckedSub(maxY, minY), 20);
 
     if (options.E_imWidth->Enabled()) SizeWindowAndPicture(*this, options);
+    // A picture made by this request is white already: clearing it would fill
+    // all of its memory a second time.
+    const bool pictureMadeNow = Image1->Picture().isNull();
     gui::TCanvas& canvas = Image1->Canvas();
     PlotWork work(canvas);
-    if (options.CB_clear->Checked()) {
+    if (options.CB_clear->Checked() && !pictureMadeNow) {
         canvas.Brush.Color = 0xFFFFFF;
         canvas.FillRect({0, 0, Image1->Width(), Image1->Height()});
     }

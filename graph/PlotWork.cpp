@@ -8,7 +8,7 @@ namespace {
 // What each thing drawn costs in work units, from measurements on the
 // machine the bound was set on, where a unit is about 20 ns: the engine's
 // count of a character of a token evaluated. A line's pixel is counted as on
-// a picture 16 384 pixels wide, where each row of a steep line misses the
+// the widest picture, where each row of a steep line misses the
 // memory cache; filling runs along the rows. A text costs a few microseconds
 // of font work, and its glyphs about twice as much as filling its cell, which
 // is what huge labels spend their time on.

@@ -1,8 +1,9 @@
 // The heavy plots through Vantro's windows: the time from Calc graph until the
-// handler returns and the window answers again, the picture made at the first
-// drawing included. Each case says how it must end; a case that ends otherwise
-// fails the bench. Besides the heavy cases that the bound stops, the heaviest
-// plots that still draw whole.
+// handler returns and the window has shown the picture, the picture made at the
+// first drawing included. Each case says how it must end; a case that ends
+// otherwise fails the bench. Besides the heavy cases that the bound stops, the
+// heaviest plots that still draw whole, and a plain first plot into the
+// default picture of a 1920 x 1080 screen and into the largest picture.
 #include "bench/plot/HeavyPlotBench.h"
 
 #include "graph/GraphWindow.h"
@@ -11,6 +12,7 @@
 #include "platform/gui/Edit.h"
 #include "tests/graph/HeavyFunctions.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -42,15 +44,17 @@ const HeavyPlot heavyPlots[] = {
     {"RefusedFunction/1880", CallChain("r", 11, 4), "1880", "1000", "r1(x)", "9", "0", refused},
     {"EightLevelsOfFourCalls/1880", CallChain("u", 9, 4), "1880", "1000", "u1(x)", "9", "0",
      tooLong},
-    {"EightLevelsOfFourCalls/16384", CallChain("u", 9, 4), "16384", "1000", "u1(x)", "9", "0",
+    {"EightLevelsOfFourCalls/8192", CallChain("u", 9, 4), "8192", "1000", "u1(x)", "9", "0",
      tooLong},
     {"TenLevelsOfThreeCalls/1880", CallChain("t", 11, 3), "1880", "1000", "t1(x)", "9", "0",
      tooLong},
-    {"HugeLabels/16384x16384", {}, "16384", "16384", "x", "32768", "0.00125", tooLong},
+    {"HugeLabels/8192x8192", {}, "8192", "8192", "x", "32768", "0.00125", tooLong},
     // Just under the bound: 2086 samples of six levels of three calls.
     {"WholeSixLevelsOfThreeCalls/2100", CallChain("t", 7, 3), "2100", "1000", "t1(x)", "9", "0",
      ""},
-    {"WholeSteepCurve/16384x16384", {}, "16384", "16384", "sin(1000*x)", "9", "0", ""},
+    {"WholeSteepCurve/8192x8192", {}, "8192", "8192", "sin(1000*x)", "9", "0", ""},
+    {"FirstPlotDefaultPicture/1880x1000", {}, "1880", "1000", "sin(x)", "9", "0", ""},
+    {"FirstPlotLargestPicture/8192x8192", {}, "8192", "8192", "sin(x)", "9", "0", ""},
 };
 
 // Vantro's two windows as the program makes them, over a settings file that
@@ -82,14 +86,17 @@ class Vantro {
     Vantro(const Vantro&) = delete;
     Vantro& operator=(const Vantro&) = delete;
 
-    // Calc graph; what the error box would show, or "".
+    // Calc graph, then the events it left for the windows, such as showing
+    // the picture; what the error box would show, or "".
     std::string CalcGraph() {
+        std::string ending;
         try {
             options_->B_calcClick(nullptr);
         } catch (const std::exception& e) {
-            return e.what();
+            ending = e.what();
         }
-        return {};
+        QCoreApplication::processEvents();
+        return ending;
     }
 
   private:

@@ -18,9 +18,17 @@ std::exception_ptr parkedError;
 
 TForm* mainForm = nullptr;
 
-int& RecordArguments(int& argc, char** argv) {
+// Qt's own view of the command line: the program's name alone, so that no
+// argument is taken as one of Qt's options (-reverse, -style=..., -platform).
+// QApplication keeps referring to both for its lifetime.
+int qtArgumentCount = 0;
+char* qtArguments[] = {nullptr, nullptr};
+
+int& RecordArguments(int argc, char** argv) {
     SetProgramArguments(std::vector<std::string>(argv, argv + argc));
-    return argc;
+    qtArgumentCount = argc > 0 ? 1 : 0;
+    qtArguments[0] = argc > 0 ? argv[0] : nullptr;
+    return qtArgumentCount;
 }
 } // namespace
 
@@ -35,8 +43,8 @@ bool RunHandler(const std::function<void()>& handler) {
     }
 }
 
-TApplication::TApplication(int& argc, char** argv)
-    : QApplication(RecordArguments(argc, argv), argv) {}
+TApplication::TApplication(int argc, char** argv)
+    : QApplication(RecordArguments(argc, argv), qtArguments) {}
 
 TApplication::~TApplication() {
     while (!forms_.empty())

@@ -18,9 +18,11 @@ class TForm;
 
 class TApplication : public QApplication {
   public:
-    // Records the arguments for ParamCount and ParamStr (CommandLine.h) before Qt
-    // takes out its own options.
-    TApplication(int& argc, char** argv);
+    // Records the arguments for ParamCount and ParamStr (CommandLine.h). Qt is
+    // given the program's name only: every argument is the program's own,
+    // whatever it looks like. Qt's settings come from the environment
+    // (QT_QPA_PLATFORM and the like).
+    TApplication(int argc, char** argv);
     ~TApplication() override;
     TApplication(const TApplication&) = delete;
     TApplication& operator=(const TApplication&) = delete;

@@ -4,7 +4,7 @@
 namespace gui::text {
 
 inline constexpr const char* UnknownException = "Unknown exception";
-// "Picture size 20000 x 1000 is too large: at most 16384 pixels a side".
+// "Picture size 20000 x 1000 is too large: at most 8192 pixels a side".
 inline constexpr const char* PictureSizeBefore = "Picture size ";
 inline constexpr const char* PictureSizeBetween = " x ";
 inline constexpr const char* PictureTooLargeBefore = " is too large: at most ";

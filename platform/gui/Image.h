@@ -3,7 +3,10 @@
 // bitmap is made, white, at the first use of the canvas, with the control's
 // size at that moment; later size changes leave it as it is. A size below 1
 // gives an empty bitmap, which takes no drawing. Sides above MaxPictureSide are
-// refused, so a mistyped size cannot ask for gigabytes.
+// refused: making a picture touches all of its memory, and on a small machine a
+// larger one takes more than the two seconds a window may keep its user
+// waiting (16 384 a side, a gigabyte, takes 3.5 s there before anything is
+// drawn).
 #include "platform/gui/Canvas.h"
 #include "platform/gui/ClickableControl.h"
 
@@ -14,7 +17,7 @@
 
 namespace gui {
 
-inline constexpr int MaxPictureSide = 16384;
+inline constexpr int MaxPictureSide = 8192;
 
 class TImage : public TClickableControl<QWidget> {
   public:

@@ -226,6 +226,53 @@ TEST_F(Conversion, ConvertsTheGivenTextOrTheStoredLine) {
     EXPECT_EQ(InToPostfixTestSeam::Queue(engine), (Tokens{"3", "4", "*"}));
 }
 
+// Each implicit "*" goes into the line where the scan found it, and only the
+// scanned part gets them: a refusal or a comment ends the scan.
+TEST_F(Conversion, LeavesTheImplicitProductsInTheLine) {
+    const struct {
+        const char* line;
+        const char* rewritten;
+        const char* message;
+    } cases[] = {
+        {"2x+3(4)-5 pi", "2*x+3*(4)-5 *pi", ""},
+        {"a = 2x", "a = 2*x", ""},
+        {"2x+foo+3y", "2*x+foo+3y", msg::UnknownSymbol},
+        {"(2x+3y", "(2*x+3*y", msg::OpenWithoutClose},
+        {"2x;3y", "2*x;3y", ""},
+        {"2x", "2*x", ""},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(ConversionMessage(engine, c.line), c.message) << "line: " << c.line;
+        EXPECT_EQ(engine.infix, c.rewritten) << "line: " << c.line;
+    }
+}
+
+// A long line checks that every "*" lands at its own place however many
+// come before it (a mended fault: each was inserted into the middle of the
+// line, which took seconds on a line of a million characters).
+TEST_F(Conversion, LongLineWithImplicitProductsGivesTheQueueOfTheExplicitOne) {
+    const struct {
+        const char* implied;
+        const char* rewritten;
+    } terms[] = {
+        {"2x", "2*x"},       {"3(x-1)", "3*(x-1)"}, {"4 pi", "4 *pi"}, {"5sin x", "5*sin x"},
+        {"1E+2x", "1E+2*x"}, {"2m x", "2m *x"},     {"7", "7"},
+    };
+    std::string implied = "1";
+    std::string rewritten = "1";
+    for (int n = 0; n < 3000; ++n) {
+        for (const auto& term : terms) {
+            implied += std::string("+") + term.implied;
+            rewritten += std::string("+") + term.rewritten;
+        }
+    }
+    engine.ToPostfix(rewritten);
+    const Tokens explicitQueue = InToPostfixTestSeam::Queue(engine);
+    engine.ToPostfix(implied);
+    EXPECT_EQ(InToPostfixTestSeam::Queue(engine), explicitQueue);
+    EXPECT_EQ(engine.infix, rewritten);
+}
+
 TEST_F(Conversion, StoresDefinitionsWithoutConverting) {
     const struct {
         const char* line;

@@ -20,6 +20,7 @@ class InToPostfixTestSeam {
         std::vector<std::string> tokens;
         while (engine.infixPos <= engine.infixLength)
             tokens.push_back(engine.NextWordInfix());
+        engine.WriteImpliedProducts();
         return tokens;
     }
 

@@ -100,11 +100,21 @@ TEST(Tokenizer, EndsTheScanAtAComment) {
 }
 
 TEST(Tokenizer, CommentMovesThePositionPastTheEnd) {
+    const struct {
+        const char* line;
+        std::int32_t pos;
+    } cases[] = {
+        {"2+3;note", 9},
+        // Past the end of the rewritten line, 2*x;note.
+        {"2x;note", 9},
+    };
     List2<double> vars;
     List2<AnsiString> funcs;
-    InToPostfix engine(vars, funcs);
-    InToPostfixTestSeam::Tokens(engine, "2+3;note");
-    EXPECT_EQ(InToPostfixTestSeam::InfixPos(engine), 9);
+    for (const auto& c : cases) {
+        InToPostfix engine(vars, funcs);
+        InToPostfixTestSeam::Tokens(engine, c.line);
+        EXPECT_EQ(InToPostfixTestSeam::InfixPos(engine), c.pos) << "line: " << c.line;
+    }
 }
 
 TEST(Tokenizer, InsertsImplicitMultiplicationIntoTheLine) {

@@ -53,11 +53,11 @@ void HeavyPlotTest::refusedFunctionEndsTheCurveWithItsMessage() {
 void HeavyPlotTest::heavyFunctionInAWidePictureStops() {
     WriteSettings(QByteArray::fromStdString(FunctionsSection(CallChain("u", 9, 4))));
     Restart();
-    SetFields("16384", "30", "u1(x)/100000");
+    SetFields("8192", "30", "u1(x)/100000");
     CalcGraph();
     QCOMPARE(errorBoxes, QStringList{QStringLiteral("Plot stopped: it took too long")});
     QVERIFY(RedPixels(Picture(), QRect(7, 0, 10, 30)) > 0);
-    QCOMPARE(RedPixels(Picture(), QRect(1000, 0, 15384, 30)), 0);
+    QCOMPARE(RedPixels(Picture(), QRect(1000, 0, 7192, 30)), 0);
 }
 
 // Labels of size 32768, a label every 0.01: each fills much of the picture.

@@ -40,6 +40,7 @@ class PlotRequestTest : public VantroTest {
     void pictureSizeBelowOneGivesAnEmptyPicture();
     void curveColourComesFromTheTableAndIsRedOtherwise();
     void clearingEmptiesThePictureOtherwiseCurvesAddUp();
+    void firstRequestLeavesThePictureItMadeAsItIs();
     void labelSpacingsOfZeroBecomeATwentiethOfTheRange();
     void expressionOfALineIsItsRightHandSide();
 };
@@ -215,12 +216,13 @@ void PlotRequestTest::pictureSideAboveTheBoundLeavesTheSizeFieldsEnabled() {
         const char* message; // names the size asked for, whichever side is too large
     };
     const Case cases[] = {
-        {"16385", "100", "Picture size 16385 x 100 is too large: at most 16384 pixels a side"},
-        {"100", "20000", "Picture size 100 x 20000 is too large: at most 16384 pixels a side"},
+        {"8193", "100", "Picture size 8193 x 100 is too large: at most 8192 pixels a side"},
+        {"100", "8193", "Picture size 100 x 8193 is too large: at most 8192 pixels a side"},
+        {"100", "20000", "Picture size 100 x 20000 is too large: at most 8192 pixels a side"},
         // Mended: the height named was the picture's before (319).
-        {"20000", "920", "Picture size 20000 x 920 is too large: at most 16384 pixels a side"},
+        {"20000", "920", "Picture size 20000 x 920 is too large: at most 8192 pixels a side"},
         {"2147483647", "100",
-         "Picture size 2147483647 x 100 is too large: at most 16384 pixels a side"},
+         "Picture size 2147483647 x 100 is too large: at most 8192 pixels a side"},
     };
     for (const Case& c : cases) {
         Restart();
@@ -236,13 +238,16 @@ void PlotRequestTest::pictureSideAboveTheBoundLeavesTheSizeFieldsEnabled() {
         QCOMPARE(Picture().size(), QSize(271, 143));
         QVERIFY(!Options().E_imWidth->Enabled());
     }
-    // The largest picture the bound allows is made.
-    Restart();
-    Type(Options().E_imWidth, QStringLiteral("16384"));
-    Type(Options().E_imHeight, QStringLiteral("20"));
-    CalcGraph();
-    QVERIFY(errorBoxes.isEmpty());
-    QCOMPARE(Picture().size(), QSize(16384, 20));
+    // The longest side the bound allows is made, either way round.
+    const QSize largest[] = {{8192, 20}, {20, 8192}};
+    for (const QSize& size : largest) {
+        Restart();
+        Type(Options().E_imWidth, QString::number(size.width()));
+        Type(Options().E_imHeight, QString::number(size.height()));
+        CalcGraph();
+        QVERIFY(errorBoxes.isEmpty());
+        QCOMPARE(Picture().size(), size);
+    }
 }
 
 // The request comes back, draws nothing and shows no error; the size fields
@@ -331,6 +336,20 @@ void PlotRequestTest::clearingEmptiesThePictureOtherwiseCurvesAddUp() {
     Options().CB_axis->SetChecked(true);
     CalcGraph();
     QCOMPARE(Picture().pixel(135, 20), qRgb(0, 0, 0));
+}
+
+// A new picture is white: the first request's clearing would only fill it a
+// second time, which on a large picture costs as long as the drawing. Later
+// requests clear all of it.
+void PlotRequestTest::firstRequestLeavesThePictureItMadeAsItIs() {
+    Options().CB_axis->SetChecked(false);
+    Options().CB_clear->SetChecked(true);
+    StandardPlot(QStringLiteral("0"));
+    const gui::TCanvasWork& work = Graph().Image1->Canvas().Work();
+    QCOMPARE(work.filledPixels, 0);
+    QCOMPARE(Picture().pixel(100, RowOf(0) - 1), white);
+    CalcGraph();
+    QCOMPARE(work.filledPixels, 271 * 143);
 }
 
 void PlotRequestTest::labelSpacingsOfZeroBecomeATwentiethOfTheRange() {

@@ -6,18 +6,23 @@
 #include "platform/gui/Form.h"
 #include "tests/support/WindowTestSupport.h"
 
+#include <QStyle>
 #include <QTest>
 #include <QTimer>
 
 #include <iterator>
 
 namespace {
-// Qt takes out the options it knows, such as -reverse, from what it was given.
+// Arguments that Qt would take as its own options stay the program's: Qt is
+// given the program's name alone. "-platform" would otherwise name
+// "sin(x)*2" as the platform, and no program could start.
 char programName[] = "ApplicationTest";
-char qtOption[] = "-reverse";
+char reverse[] = "-reverse";
+char style[] = "-style=windows";
+char platform[] = "-platform";
 char expression[] = "sin(x)*2";
 char withBlanks[] = "a \"b\" c";
-char* arguments[] = {programName, qtOption, expression, withBlanks, nullptr};
+char* arguments[] = {programName, reverse, style, platform, expression, withBlanks, nullptr};
 } // namespace
 
 class ApplicationTest : public QObject {
@@ -25,6 +30,7 @@ class ApplicationTest : public QObject {
 
   private slots:
     void commandLineIsAsTheEntryPointReceivedIt();
+    void qtTakesNoArgumentAsItsOption();
     void paramStrOutsideTheArgumentsIsEmpty();
     void closeHidesUnlessTheHandlerSaysNone();
     void helpKeyFiresOnHelp();
@@ -32,15 +38,22 @@ class ApplicationTest : public QObject {
 };
 
 void ApplicationTest::commandLineIsAsTheEntryPointReceivedIt() {
-    QCOMPARE(gui::ParamCount(), 3);
-    const char* const expected[] = {programName, qtOption, expression, withBlanks};
-    for (int n = 0; n < static_cast<int>(std::size(expected)); ++n)
-        QCOMPARE(gui::ParamStr(n), QString::fromLatin1(expected[n]));
+    QCOMPARE(gui::ParamCount(), 5);
+    for (int n = 0; n <= gui::ParamCount(); ++n)
+        QCOMPARE(gui::ParamStr(n), QString::fromLatin1(arguments[n]));
+}
+
+void ApplicationTest::qtTakesNoArgumentAsItsOption() {
+    QCOMPARE(QCoreApplication::arguments(), QStringList{QString::fromLatin1(programName)});
+    QCOMPARE(QGuiApplication::layoutDirection(), Qt::LeftToRight);
+    QVERIFY(QApplication::style()->name() != QStringLiteral("windows"));
+    // The platform still comes from the environment.
+    QCOMPARE(QGuiApplication::platformName(), QStringLiteral("offscreen"));
 }
 
 void ApplicationTest::paramStrOutsideTheArgumentsIsEmpty() {
     QVERIFY(gui::ParamStr(-1).isEmpty());
-    QVERIFY(gui::ParamStr(4).isEmpty());
+    QVERIFY(gui::ParamStr(6).isEmpty());
 }
 
 void ApplicationTest::closeHidesUnlessTheHandlerSaysNone() {

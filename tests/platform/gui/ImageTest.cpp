@@ -71,20 +71,20 @@ void ImageTest::sidesAboveTheBoundAreRefused() {
     const Row rows[] = {
         {"width",
          [](TImage& image) { image.SetWidth(20000); },
-         "Picture size 20000 x 50 is too large: at most 16384 pixels a side",
+         "Picture size 20000 x 50 is too large: at most 8192 pixels a side",
          {100, 50}},
         {"height",
-         [](TImage& image) { image.SetHeight(16385); },
-         "Picture size 100 x 16385 is too large: at most 16384 pixels a side",
+         [](TImage& image) { image.SetHeight(8193); },
+         "Picture size 100 x 8193 is too large: at most 8192 pixels a side",
          {100, 50}},
         {"bounds",
-         [](TImage& image) { image.SetBounds(0, 0, 16385, 7); },
-         "Picture size 16385 x 7 is too large: at most 16384 pixels a side",
+         [](TImage& image) { image.SetBounds(0, 0, 8193, 7); },
+         "Picture size 8193 x 7 is too large: at most 8192 pixels a side",
          {100, 50}},
         {"the bound itself",
-         [](TImage& image) { image.SetBounds(0, 0, 16384, 16384); },
+         [](TImage& image) { image.SetBounds(0, 0, 8192, 8192); },
          "",
-         {16384, 16384}},
+         {8192, 8192}},
     };
     for (const Row& row : rows) {
         TImage image(nullptr);
