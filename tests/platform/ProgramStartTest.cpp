@@ -47,10 +47,9 @@ class ProgramStartTest : public ::testing::Test {
     // Waits for the file while a program still runs in the folder to write
     // it; its contents, or nothing when it never came.
     std::optional<std::string> Awaited(const std::string& name) const {
-        testsupport::WaitFor([this, &name] {
-            return fs::exists(name) || testsupport::ProcessesIn(folder_.Folder()).empty();
-        });
-        if (!fs::exists(name)) return std::nullopt;
+        if (!testsupport::WaitWhileRunningIn(folder_.Folder(),
+                                             [&name] { return fs::exists(name); }))
+            return std::nullopt;
         std::ifstream in(name, std::ios::binary);
         return std::string(std::istreambuf_iterator<char>(in), {});
     }
