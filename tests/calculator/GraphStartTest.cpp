@@ -115,11 +115,12 @@ void GraphStartTest::realGraphProgramStartsWithTheLine() {
         qputenv("QT_LOGGING_RULES", rules);
     else
         qunsetenv("QT_LOGGING_RULES");
-    QVERIFY(WhileStartedRuns(
-        [] { return StartedCommandLine() == QByteArray("Vantro\0sin(x) * 2\0", 18); }));
+    const QByteArray started("Vantro\0sin(x) * 2\0", 18);
+    WhileStartedRuns([&started] { return StartedCommandLine() == started; });
+    QCOMPARE(StartedCommandLine(), started);
     QVERIFY(WhileStartedRuns(
         [] { return FileBytes(QStringLiteral("log")).contains("Painting and flushing"); }));
-    QCOMPARE(StartedCommandLine(), QByteArray("Vantro\0sin(x) * 2\0", 18));
+    QCOMPARE(StartedCommandLine(), started);
 }
 
 int main(int argc, char** argv) {
