@@ -3,13 +3,15 @@
 # Quelvo in the user's working folder, where Quelvo.ini and saved pictures live
 # apart from the build folder: $QUELVO_HOME, by default
 # ${XDG_DATA_HOME:-$HOME/.local/share}/quelvo. Quelvo starts ./Vantro from its
-# current folder, so a link there points at the built program.
+# current folder, so a link there points at the built program; anything else of
+# that name stops the command before it starts Quelvo.
 set -euo pipefail
 home=${QUELVO_HOME:-${XDG_DATA_HOME:-$HOME/.local/share}/quelvo}
 mkdir -p "$home"
 home=$(cd "$home" && pwd)
 cd "$(dirname "$0")"
 source=$PWD
+scripts/link-vantro.sh "$home" "$source/build/bin/Vantro"
 
 scripts/setup.sh run
 mkdir -p build
@@ -20,7 +22,6 @@ if ! scripts/build.sh --programs build >"$log" 2>&1; then
   exit 1
 fi
 
-ln -sfn "$source/build/bin/Vantro" "$home/Vantro"
 echo "Starting Quelvo in $home"
 cd "$home"
 exec "$source/build/bin/Quelvo" "$@"

@@ -17,9 +17,8 @@ targets=(
 share=$((seconds / ${#targets[@]}))
 ((share > 0)) || share=1
 
-CXX=clang++ cmake -S . -B "$dir" -DBUILD_FUZZ=ON -DBUILD_TESTING=OFF -DBUILD_BENCH=OFF \
-  -DBUILD_GUI=OFF >/dev/null
-cmake --build "$dir" -j"$(nproc)" --target engine_fuzz settings_fuzz
+CXX=clang++ scripts/build.sh "$dir" -DBUILD_FUZZ=ON -DBUILD_TESTING=OFF -DBUILD_BENCH=OFF \
+  -DBUILD_GUI=OFF
 
 mkdir -p "$dir/findings"
 for entry in "${targets[@]}"; do

@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,12 @@ QByteArray StartedCommandLine() {
     const std::vector<pid_t> started = testsupport::ProcessesIn(QDir::currentPath().toStdString());
     return started.size() == 1 ? QByteArray::fromStdString(testsupport::CommandLine(started[0]))
                                : QByteArray();
+}
+
+// Waits until `condition` holds while the started program runs in the working
+// folder; whether it held. Ends at once when nothing was started.
+bool WhileStartedRuns(const std::function<bool()>& condition) {
+    return testsupport::WaitWhileRunningIn(QDir::currentPath().toStdString(), condition);
 }
 
 QByteArray FileBytes(const QString& name) {
@@ -77,7 +84,7 @@ void GraphStartTest::lineBecomesTheOnlyArgument() {
     program.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     TypeLine(line);
     PressGraphics(Window());
-    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(QStringLiteral("args")), testsupport::windowWaitMs);
+    QVERIFY(WhileStartedRuns([] { return QFile::exists(QStringLiteral("args")); }));
     QCOMPARE(FileBytes(QStringLiteral("args")), QDir::currentPath().toUtf8() + "\n" + arguments);
     QCOMPARE(Window().E_infix->Text(), line);
     QCOMPARE(Names(*lines), QStringList{""});
@@ -108,11 +115,12 @@ void GraphStartTest::realGraphProgramStartsWithTheLine() {
         qputenv("QT_LOGGING_RULES", rules);
     else
         qunsetenv("QT_LOGGING_RULES");
-    QTRY_COMPARE_WITH_TIMEOUT(StartedCommandLine(), QByteArray("Vantro\0sin(x) * 2\0", 18),
-                              testsupport::windowWaitMs);
-    QTRY_VERIFY_WITH_TIMEOUT(FileBytes(QStringLiteral("log")).contains("Painting and flushing"),
-                             testsupport::windowWaitMs);
-    QCOMPARE(StartedCommandLine(), QByteArray("Vantro\0sin(x) * 2\0", 18));
+    const QByteArray started("Vantro\0sin(x) * 2\0", 18);
+    WhileStartedRuns([&started] { return StartedCommandLine() == started; });
+    QCOMPARE(StartedCommandLine(), started);
+    QVERIFY(WhileStartedRuns(
+        [] { return FileBytes(QStringLiteral("log")).contains("Painting and flushing"); }));
+    QCOMPARE(StartedCommandLine(), started);
 }
 
 int main(int argc, char** argv) {

@@ -33,9 +33,10 @@ void SettingsFileKindsTest::startUpAndSave() {
     const filekinds::FileKind& file = filekinds::fileKinds[kind];
     filekinds::Make(file.kind, INIFILE, "[Variables]\r\nk=3\r\n[Lines]\r\nold\r\n");
     {
-        const filekinds::PipeGuard guard(INIFILE);
+        const filekinds::ReaderGuard guard(INIFILE);
         StartAgain();
-        QVERIFY(!guard.HadToRelease());
+        QVERIFY2(!guard.HadToRelease(),
+                 "the reader waited for a pipe or read a stream without end");
     }
     QCOMPARE(Names(*userVar), file.read ? QStringList{"k"} : QStringList{});
     QCOMPARE(Names(*lines), file.read ? (QStringList{"old", ""}) : QStringList{""});

@@ -29,9 +29,10 @@ void ImportFileKindsTest::startUp() {
     const std::string name = InFolder(QStringLiteral("Quelvo.ini")).toStdString();
     filekinds::Make(file.kind, name, "\xEF\xBB\xBF[Variables]\rk=3\r[Functions]\rf(x)=x^2\r");
     {
-        const filekinds::PipeGuard guard(name);
+        const filekinds::ReaderGuard guard(name);
         Restart();
-        QVERIFY(!guard.HadToRelease());
+        QVERIFY2(!guard.HadToRelease(),
+                 "the reader waited for a pipe or read a stream without end");
     }
     userVar->GoTo(0);
     userFunc->GoTo(0);

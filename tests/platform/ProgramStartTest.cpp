@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <unistd.h>
 
@@ -43,9 +44,12 @@ class ProgramStartTest : public ::testing::Test {
         return rtl::StartProgram(path, args);
     }
 
-    // Waits for the file; its contents, or "" when it never came.
-    static std::string Awaited(const std::string& name) {
-        testsupport::WaitFor([&name] { return fs::exists(name); });
+    // Waits for the file while a program still runs in the folder to write
+    // it; its contents, or nothing when it never came.
+    std::optional<std::string> Awaited(const std::string& name) const {
+        if (!testsupport::WaitWhileRunningIn(folder_.Folder(),
+                                             [&name] { return fs::exists(name); }))
+            return std::nullopt;
         std::ifstream in(name, std::ios::binary);
         return std::string(std::istreambuf_iterator<char>(in), {});
     }
@@ -92,7 +96,8 @@ long Threads() {
 TEST_F(ProgramStartTest, ArgumentsArriveAsTheyAre) {
     ASSERT_TRUE(
         Start("./record", {"record", "2 * x", "say \"hi\" 'there'", "", "x\xB2", "$HOME;*"}));
-    EXPECT_EQ(Awaited("args"), "[2 * x]\n[say \"hi\" 'there']\n[]\n[x\xB2]\n[$HOME;*]\n");
+    EXPECT_EQ(Awaited("args"), std::optional<std::string>(
+                                   "[2 * x]\n[say \"hi\" 'there']\n[]\n[x\xB2]\n[$HOME;*]\n"));
 }
 
 // The call returns while the programs still run; they are no children of this
@@ -101,12 +106,12 @@ TEST_F(ProgramStartTest, ArgumentsArriveAsTheyAre) {
 TEST_F(ProgramStartTest, NotWaitedForNotAChildNoThread) {
     const long threads = Threads();
     ASSERT_TRUE(Start("./record", {"record"}));
-    EXPECT_EQ(Awaited("args"), "");
+    EXPECT_EQ(Awaited("args"), std::optional<std::string>(""));
     EXPECT_FALSE(fs::exists("done"));
     EXPECT_EQ(Children(), 0);
     EXPECT_EQ(Threads(), threads);
     std::ofstream("go");
-    EXPECT_EQ(Awaited("done"), "");
+    EXPECT_EQ(Awaited("done"), std::optional<std::string>(""));
     EXPECT_EQ(Children(), 0);
 }
 

@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <condition_variable>
 #include <filesystem>
 #include <fstream>
@@ -65,15 +66,18 @@ inline void Make(Kind kind, const std::filesystem::path& path, const std::string
     }
 }
 
-// A reader that waits in its open for a pipe's writer would hang the test
-// instead of failing it. Should one still wait after a generous bound, the
-// guard opens the writing end for a moment, so the reader sees an empty file
-// and goes on, and notes that it had to.
-class PipeGuard {
+// A reader that waits in its open for a pipe's writer, or that reads a
+// device without end, would hang the test instead of failing it. Should a
+// reader still hold such a stream after a few seconds (a sound one never
+// holds it that long), the guard ends the stream and notes that it had to:
+// it opens a pipe's writing end for a moment, so a reader waiting in its open
+// goes on, and it puts an empty file under every descriptor of this process
+// open on the stream, so the reader's next read finds the end.
+class ReaderGuard {
   public:
-    explicit PipeGuard(std::filesystem::path path)
+    explicit ReaderGuard(std::filesystem::path path)
         : path_(std::move(path)), thread_([this] { Watch(); }) {}
-    ~PipeGuard() {
+    ~ReaderGuard() {
         {
             std::lock_guard<std::mutex> lock(mutex_);
             done_ = true;
@@ -81,8 +85,8 @@ class PipeGuard {
         wake_.notify_one();
         thread_.join();
     }
-    PipeGuard(const PipeGuard&) = delete;
-    PipeGuard& operator=(const PipeGuard&) = delete;
+    ReaderGuard(const ReaderGuard&) = delete;
+    ReaderGuard& operator=(const ReaderGuard&) = delete;
 
     bool HadToRelease() const {
         std::lock_guard<std::mutex> lock(mutex_);
@@ -92,12 +96,36 @@ class PipeGuard {
   private:
     void Watch() {
         std::unique_lock<std::mutex> lock(mutex_);
-        if (wake_.wait_for(lock, std::chrono::seconds(30), [this] { return done_; })) return;
-        // Succeeds only while a reader has the pipe open, as one waiting does.
-        const int writer = open(path_.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
-        if (writer < 0) return;
-        released_ = true;
-        close(writer);
+        std::chrono::milliseconds wait(3000);
+        while (!wake_.wait_for(lock, wait, [this] { return done_; })) {
+            if (EndStream()) released_ = true;
+            wait = std::chrono::milliseconds(20);
+        }
+    }
+
+    // Whether a reader held the stream that `path_` leads to.
+    bool EndStream() const {
+        namespace fs = std::filesystem;
+        std::error_code error;
+        const fs::path stream = fs::canonical(path_, error);
+        const fs::file_status status = fs::status(stream, error);
+        if (error || !(fs::is_fifo(status) || fs::is_character_file(status))) return false;
+        bool held = false;
+        if (fs::is_fifo(status)) {
+            // Succeeds only while a reader has the pipe open, as one waiting does.
+            const int writer = open(stream.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+            held = writer >= 0;
+            if (held) close(writer);
+        }
+        for (const auto& entry : fs::directory_iterator("/proc/self/fd", error)) {
+            std::error_code gone;
+            if (fs::read_symlink(entry.path(), gone) != stream) continue;
+            const int empty = open("/dev/null", O_RDONLY | O_CLOEXEC);
+            dup2(empty, std::stoi(entry.path().filename().string()));
+            close(empty);
+            held = true;
+        }
+        return held;
     }
 
     std::filesystem::path path_;

@@ -172,8 +172,9 @@ TEST_F(FileReplacementTest, SavesThroughALink) {
         EXPECT_TRUE(fs::is_symlink(File())) << c.what;
         EXPECT_EQ(fs::read_symlink(File()).string(), c.link) << c.what;
         EXPECT_EQ(Contents(folder_.Path(c.target)), "new") << c.what;
-        if (c.target == "elsewhere/target.ini")
+        if (c.target == "elsewhere/target.ini") {
             EXPECT_EQ(Status(folder_.Path(c.target)).st_mode & 07777, 0640u) << c.what;
+        }
         EXPECT_EQ(Entries(), "Quelvo.ini elsewhere second ") << c.what;
         fs::remove_all(folder_.Path("elsewhere"));
         fs::remove(folder_.Path("second"));

@@ -116,7 +116,7 @@ TEST(SettingsSections, OnlyARegularFileIsRead) {
         const testsupport::TemporaryFolder folder;
         const std::string file = folder.Path("Quelvo.ini");
         filekinds::Make(kind.kind, file, "[Lines]\r\nx\r\n");
-        const filekinds::PipeGuard guard(file);
+        const filekinds::ReaderGuard guard(file);
         std::vector<std::pair<Section, AnsiString>> seen;
         int lines = 0;
         const auto reading =

@@ -48,6 +48,15 @@ inline std::vector<pid_t> ProcessesIn(const std::filesystem::path& folder) {
     return found;
 }
 
+// Waits until `condition` holds, as WaitFor does, but gives up as soon as no
+// process is left in `folder` to bring it about; whether it held. So a test
+// fails at once when the program it waits for was never started or has ended.
+inline bool WaitWhileRunningIn(const std::filesystem::path& folder,
+                               const std::function<bool()>& condition) {
+    WaitFor([&] { return condition() || ProcessesIn(folder).empty(); });
+    return condition();
+}
+
 // Its argument vector, each element ended by a zero byte; "" while the
 // program is still being loaded or once it has gone.
 inline std::string CommandLine(pid_t pid) {
