@@ -41,6 +41,9 @@ class VantroDesktopTest : public VantroTest {
     Q_OBJECT
 
   private slots:
+    // First, while the window manager has been asked about no window of the
+    // graph window's kind yet.
+    void hiddenGraphWindowAsksNothing();
     void optionsWindowZoomKeepsEveryControlInside_data();
     void optionsWindowZoomKeepsEveryControlInside();
     void firstPlotPutsTheGraphWindowAtTheTopLeft_data();
@@ -141,6 +144,14 @@ void VantroDesktopTest::maximizedGraphWindowStaysMaximized() {
     QTRY_COMPARE_WITH_TIMEOUT(testsupport::ServerOuterRect(window), screen, settleBound);
     QVERIFY(testsupport::ServerSaysMaximized(window));
     QVERIFY(window.isMaximized());
+}
+
+// Asking the window manager about a window needs its native window; the graph
+// window, placed and sized but never shown, has none.
+void VantroDesktopTest::hiddenGraphWindowAsksNothing() {
+    QVERIFY(Options().isVisible());
+    QVERIFY(!Graph().isVisible());
+    QVERIFY(!Graph().testAttribute(Qt::WA_WState_Created));
 }
 
 int main(int argc, char** argv) {
