@@ -49,7 +49,7 @@ QMargins TForm::AskedFrame() const {
     const QMargins frame = Frame();
     if (!OnX11() || frameStated_) return frame;
     if (const std::optional<QMargins> answer = AskFrame(*this, Kind()))
-        const_cast<TForm*>(this)->AdoptWindowManagerFrame({*answer, false});
+        const_cast<TForm*>(this)->AdoptWindowManagerFrame({*answer, false, std::nullopt});
     return *frame_;
 }
 
@@ -147,7 +147,7 @@ void TForm::AdoptWindowManagerFrame(const FrameChange& change) {
     frameStated_ = true;
     if (!change.managedState) LearnFrame(Kind(), change.frame);
     if (change.frame == before) return;
-    if (change.managedState || !PlacedByProgram(before, change.frame)) {
+    if (change.managedState || !PlacedByProgram(before, change)) {
         askedPosition_.reset();
         askedOuterSize_.reset();
         askedClientSize_.reset();
@@ -161,16 +161,18 @@ void TForm::ApplyAskedPlacement() {
     if (askedPosition_) ApplyPosition();
 }
 
-bool TForm::PlacedByProgram(const QMargins& before, const QMargins& after) const {
-    const QRect client = geometry();
-    const auto placedWith = [&](const QMargins& frame) {
+bool TForm::PlacedByProgram(const QMargins& before, const FrameChange& change) const {
+    const auto placedWith = [this](const QRect& client, const QMargins& frame) {
         if (askedPosition_ &&
             client.topLeft() != *askedPosition_ + QPoint(frame.left(), frame.top()))
             return false;
         if (askedOuterSize_ && client.size() != askedOuterSize_->shrunkBy(frame)) return false;
         return !askedClientSize_ || client.size() == *askedClientSize_;
     };
-    return placedWith(before) || placedWith(after);
+    const auto placed = [&](const QRect& client) {
+        return placedWith(client, before) || placedWith(client, change.frame);
+    };
+    return placed(geometry()) || (change.client && placed(*change.client));
 }
 
 void TForm::SetBorderStyle(TFormBorderStyle style) {

@@ -94,8 +94,9 @@ class TForm : public QWidget {
     void AdoptWindowManagerFrame(const FrameChange& change);
     // Whether the window still lies where the program put it, with the frame
     // it went by or with the new one (the window manager may have moved the
-    // client area already).
-    bool PlacedByProgram(const QMargins& before, const QMargins& after) const;
+    // client area already), as Qt has it (which holds the program's latest
+    // requests) or as the X server has it (while Qt lags behind).
+    bool PlacedByProgram(const QMargins& before, const FrameChange& change) const;
     static void FollowWindowManagerFrames();
     static bool ClickIfUsable(TButton* button);
 

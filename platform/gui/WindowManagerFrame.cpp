@@ -86,7 +86,8 @@ class FrameWatch : public QAbstractNativeEventFilter {
         if (window == nullptr) return false;
         xcb_connection_t* connection = xcb::QtConnection();
         if (const auto frame = xcb::FrameExtents(connection, xcb::QtAtoms(), notify->window))
-            changed(*window, {*frame, InManagedState(connection, xcb::QtAtoms(), notify->window)});
+            changed(*window, {*frame, InManagedState(connection, xcb::QtAtoms(), notify->window),
+                              xcb::RootGeometry(connection, notify->window)});
         return false;
     }
 };

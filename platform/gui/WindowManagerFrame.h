@@ -6,6 +6,7 @@
 // it is asked once per kind and the answer serves every later window of that
 // kind. Without an X server or without a window manager there is no frame.
 #include <QMargins>
+#include <QRect>
 
 #include <functional>
 #include <optional>
@@ -46,6 +47,9 @@ struct FrameChange {
     // Maximized, full-screen or minimized: the window manager, not the
     // program, decides the window's place and size, and the frame fits that.
     bool managedState = false;
+    // Where the X server has the client area then, on the screen; Qt may
+    // not have caught up with it yet.
+    std::optional<QRect> client;
 };
 
 // `changed` runs with the window whenever the window manager sets the frame of

@@ -94,6 +94,16 @@ QRect Geometry(xcb_connection_t* connection, xcb_window_t window) {
     return {reply->x, reply->y, reply->width + border, reply->height + border};
 }
 
+QRect RootGeometry(xcb_connection_t* connection, xcb_window_t window) {
+    const auto geometry =
+        Own(xcb_get_geometry_reply(connection, xcb_get_geometry(connection, window), nullptr));
+    if (!geometry) return {};
+    const auto onRoot = Own(xcb_translate_coordinates_reply(
+        connection, xcb_translate_coordinates(connection, window, geometry->root, 0, 0), nullptr));
+    if (!onRoot) return {};
+    return {onRoot->dst_x, onRoot->dst_y, geometry->width, geometry->height};
+}
+
 xcb_window_t RootOf(xcb_connection_t* connection, xcb_window_t window) {
     const auto reply =
         Own(xcb_get_geometry_reply(connection, xcb_get_geometry(connection, window), nullptr));

@@ -83,6 +83,8 @@ void SetProperty(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t p
 
 // The window's place in its parent and its size with its X border.
 QRect Geometry(xcb_connection_t* connection, xcb_window_t window);
+// The window's place on its root window and its size; empty when it is gone.
+QRect RootGeometry(xcb_connection_t* connection, xcb_window_t window);
 xcb_window_t RootOf(xcb_connection_t* connection, xcb_window_t window);
 
 // _NET_FRAME_EXTENTS as the window manager states it on the window; none

@@ -6,20 +6,10 @@
 
 namespace testsupport {
 
-namespace {
-
 using gui::xcb::Own;
 
-} // namespace
-
 QRect ServerClientRect(const QWidget& window) {
-    xcb_connection_t* connection = gui::xcb::QtConnection();
-    const xcb_window_t id = gui::xcb::WindowId(window);
-    const xcb_window_t root = gui::xcb::RootOf(connection, id);
-    const auto onScreen = Own(xcb_translate_coordinates_reply(
-        connection, xcb_translate_coordinates(connection, id, root, 0, 0), nullptr));
-    if (!onScreen) return {};
-    return {QPoint(onScreen->dst_x, onScreen->dst_y), gui::xcb::Geometry(connection, id).size()};
+    return gui::xcb::RootGeometry(gui::xcb::QtConnection(), gui::xcb::WindowId(window));
 }
 
 // The ancestor that is a child of the root window.
