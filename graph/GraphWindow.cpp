@@ -10,7 +10,7 @@ TF_graph::TF_graph(QWidget* owner) : TScrollingForm(owner) {
     SetCaption(QStringLiteral("Vantro"));
     SetFont(QStringLiteral("MS Sans Serif"), 8);
     SetClientSize(452, 312);
-    move(191, 172);
+    PlaceAt(191, 172);
     Image1 = new gui::TImage(this, ScrolledArea());
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->SetBounds(1, 2, 456, 319);

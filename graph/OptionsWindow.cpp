@@ -18,7 +18,7 @@ TF_options::TF_options(QWidget* owner) : TForm(owner) {
     SetFont(QStringLiteral("MS Sans Serif"), 8);
     SetClientSize(441, 346);
     SetBorderStyle(gui::TFormBorderStyle::bsSingle);
-    move(212, 116);
+    PlaceAt(212, 116);
     CreateControls();
     ApplyControlSettings();
     ConnectEvents();

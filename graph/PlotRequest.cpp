@@ -86,7 +86,7 @@ void ScrollOver(gui::TControlScrollBar& bar, std::int32_t pictureSide, std::int3
 void SizeWindowAndPicture(TF_graph& graph, TF_options& options) {
     windowWidth1 = std::min(Saturated(std::int64_t{imWidth1} + 20), gui::TScreen::Width() - 20);
     windowHeight1 = std::min(Saturated(std::int64_t{imHeight1} + 40), gui::TScreen::Height() - 40);
-    graph.move(0, 0);
+    graph.PlaceAt(0, 0);
     graph.SetWidth(windowWidth1);
     graph.SetHeight(windowHeight1);
     // Both sides at once, so a refusal names the size that was asked for.

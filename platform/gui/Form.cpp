@@ -35,10 +35,37 @@ QMargins TForm::Frame() const {
         return {client.left() - outer.left(), client.top() - outer.top(),
                 outer.right() - client.right(), outer.bottom() - client.bottom()};
     }
-    // A window manager too slow to answer gives its frame when the window is
-    // shown (AdoptWindowManagerFrame); until then there is none.
-    if (!windowManagerFrame_) windowManagerFrame_ = WindowManagerFrame(*this).value_or(QMargins());
-    return *windowManagerFrame_;
+    if (!frame_) {
+        const std::optional<QMargins> stated = StatedFrame(Kind());
+        frame_ = stated.value_or(GuessedFrame(Kind()));
+        frameStated_ = stated.has_value();
+    }
+    return *frame_;
+}
+
+// Learning the frame changes how the outer rectangle maps onto the client
+// area, not the rectangle itself, so a const getter may do it.
+QMargins TForm::AskedFrame() const {
+    const QMargins frame = Frame();
+    if (!OnX11() || frameStated_) return frame;
+    if (const std::optional<QMargins> answer = AskFrame(*this, Kind()))
+        const_cast<TForm*>(this)->AdoptWindowManagerFrame({*answer, false, std::nullopt});
+    return *frame_;
+}
+
+Decoration TForm::Kind() const {
+    return borderStyle_ == TFormBorderStyle::bsSingle ? Decoration::fixedSize
+                                                      : Decoration::resizable;
+}
+
+int TForm::Width() const {
+    const QMargins frame = AskedFrame();
+    return width() + frame.left() + frame.right();
+}
+
+int TForm::Height() const {
+    const QMargins frame = AskedFrame();
+    return height() + frame.top() + frame.bottom();
 }
 
 // A size below 0 is 0 before the frame is taken off, so no int overflows.
@@ -52,11 +79,13 @@ void TForm::SetHeight(int value) {
 
 void TForm::SetOuterSize(int width, int height) {
     askedOuterSize_ = QSize(width, height);
+    askedClientSize_.reset();
     const QMargins frame = Frame();
     ApplyClientSize(width - frame.left() - frame.right(), height - frame.top() - frame.bottom());
 }
 
 void TForm::SetClientSize(int width, int height) {
+    askedClientSize_ = QSize(width, height);
     askedOuterSize_.reset();
     ApplyClientSize(width, height);
 }
@@ -71,19 +100,23 @@ void TForm::ApplyClientSize(int width, int height) {
     KeepNativeGeometry();
 }
 
-// On an X server the client area is placed, where the frame is known to be,
-// rather than the frame, of which Qt knows nothing until a while after the
-// window is shown.
-void TForm::move(int left, int top) {
+void TForm::PlaceAt(int left, int top) {
     askedPosition_ = QPoint(left, top);
+    ApplyPosition();
+}
+
+// On an X server the client area is placed, where the frame is known (or
+// guessed) to be, rather than the frame, of which Qt knows nothing until a
+// while after the window is shown.
+void TForm::ApplyPosition() {
     if (!OnX11()) {
-        QWidget::move(left, top);
+        move(*askedPosition_);
         return;
     }
-    // Made for the frame request, the window would not keep its place.
+    // Made natively later, the window would not keep its place without it.
     setAttribute(Qt::WA_Moved);
     const QMargins frame = Frame();
-    setGeometry(QRect(QPoint(left + frame.left(), top + frame.top()), size()));
+    setGeometry(QRect(*askedPosition_ + QPoint(frame.left(), frame.top()), size()));
     KeepNativeGeometry();
 }
 
@@ -100,16 +133,46 @@ void TForm::KeepNativeGeometry() {
 }
 
 void TForm::FollowWindowManagerFrames() {
-    WatchWindowManagerFrames([](QWidget& window, const QMargins& frame) {
-        if (auto* form = dynamic_cast<TForm*>(&window)) form->AdoptWindowManagerFrame(frame);
+    WatchWindowManagerFrames([](QWidget& window, const FrameChange& change) {
+        if (auto* form = dynamic_cast<TForm*>(&window)) form->AdoptWindowManagerFrame(change);
     });
 }
 
-void TForm::AdoptWindowManagerFrame(const QMargins& frame) {
-    if (windowManagerFrame_ == frame) return;
-    windowManagerFrame_ = frame;
+// A frame that fits a state the window manager gave the window says nothing
+// of the window's kind; and once the window lies elsewhere than the program
+// put it, it is the user's or the window manager's to place.
+void TForm::AdoptWindowManagerFrame(const FrameChange& change) {
+    const QMargins before = Frame();
+    frame_ = change.frame;
+    frameStated_ = true;
+    if (!change.managedState) LearnFrame(Kind(), change.frame);
+    if (change.frame == before) return;
+    if (change.managedState || !PlacedByProgram(before, change)) {
+        askedPosition_.reset();
+        askedOuterSize_.reset();
+        askedClientSize_.reset();
+        return;
+    }
+    ApplyAskedPlacement();
+}
+
+void TForm::ApplyAskedPlacement() {
     if (askedOuterSize_) SetOuterSize(askedOuterSize_->width(), askedOuterSize_->height());
-    if (askedPosition_) move(*askedPosition_);
+    if (askedPosition_) ApplyPosition();
+}
+
+bool TForm::PlacedByProgram(const QMargins& before, const FrameChange& change) const {
+    const auto placedWith = [this](const QRect& client, const QMargins& frame) {
+        if (askedPosition_ &&
+            client.topLeft() != *askedPosition_ + QPoint(frame.left(), frame.top()))
+            return false;
+        if (askedOuterSize_ && client.size() != askedOuterSize_->shrunkBy(frame)) return false;
+        return !askedClientSize_ || client.size() == *askedClientSize_;
+    };
+    const auto placed = [&](const QRect& client) {
+        return placedWith(client, before) || placedWith(client, change.frame);
+    };
+    return placed(geometry()) || (change.client && placed(*change.client));
 }
 
 void TForm::SetBorderStyle(TFormBorderStyle style) {
@@ -124,8 +187,10 @@ void TForm::SetBorderStyle(TFormBorderStyle style) {
         setMinimumSize(0, 0);
         setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     }
-    // A window made again may get another frame.
-    windowManagerFrame_.reset();
+    // A window of the other kind may get another frame.
+    frame_.reset();
+    frameStated_ = false;
+    ApplyAskedPlacement();
 }
 
 void TForm::SetFont(const QString& name, int points) {
@@ -138,15 +203,15 @@ void TForm::SetFont(const QString& name, int points) {
 // finds it where and as large as asked.
 void TForm::setVisible(bool visible) {
     const bool showing = visible && isHidden();
+    if (showing) AskedFrame();
     if (visible && !placed_) {
         placed_ = true;
         if (position_ == TPosition::poDesktopCenter && screen() != nullptr) {
             QRect outer(Left(), Top(), Width(), Height());
             outer.moveCenter(screen()->availableGeometry().center());
-            move(outer.topLeft());
+            PlaceAt(outer.left(), outer.top());
         }
     }
-    if (showing) Frame();
     QWidget::setVisible(visible);
     // A form that is shown takes the activation, as on the platform the programs
     // were written for; without a window manager nothing else would give it.

@@ -2,9 +2,11 @@
 // The frame that a window manager on an X server puts round a top-level window
 // (its _NET_FRAME_EXTENTS). Qt learns it only some time after the window is
 // shown; a form needs it before, since its size and place are those of the
-// frame's outer edge. Without an X server or without a window manager there is
-// no frame to find.
+// frame's outer edge. A window manager frames all windows of one kind alike, so
+// it is asked once per kind and the answer serves every later window of that
+// kind. Without an X server or without a window manager there is no frame.
 #include <QMargins>
+#include <QRect>
 
 #include <functional>
 #include <optional>
@@ -17,14 +19,42 @@ namespace gui {
 // frame its windows.
 bool OnX11();
 
-// The frame that the window manager gives `window`: asked for before the window
-// is mapped, read once it is. No frame without a window manager; nothing when
-// the window manager has not answered in time.
-std::optional<QMargins> WindowManagerFrame(const QWidget& window);
+// A window the user can resize gets other decorations than one of fixed size.
+enum class Decoration { fixedSize, resizable };
 
-// `changed` runs with the window and its frame whenever the window manager sets
-// the frame of one of the application's windows. The last call's function is
-// the one that runs.
-void WatchWindowManagerFrames(std::function<void(QWidget& window, const QMargins& frame)> changed);
+// The frame the window manager gives windows of this kind, once it has said
+// so; none before.
+std::optional<QMargins> StatedFrame(Decoration kind);
+
+// What to go by while the window manager has said nothing of this kind: the
+// frame it gives the other kind, else none.
+QMargins GuessedFrame(Decoration kind);
+
+// The frame that windows of this kind get: the stated one; else the window
+// manager is asked about `window` (once per kind), and the GUI thread waits
+// for its answer by its event, a short while at most. Nothing when it does not
+// answer in that while; an answer that comes later arrives through
+// WatchWindowManagerFrames. After one window manager has kept the application
+// waiting in vain, it is still asked but no longer waited for.
+std::optional<QMargins> AskFrame(const QWidget& window, Decoration kind);
+
+// Windows of this kind now get `frame`, as one of them has shown.
+void LearnFrame(Decoration kind, const QMargins& frame);
+
+// What the window manager has set on one of the application's windows.
+struct FrameChange {
+    QMargins frame;
+    // Maximized, full-screen or minimized: the window manager, not the
+    // program, decides the window's place and size, and the frame fits that.
+    bool managedState = false;
+    // Where the X server has the client area then, on the screen; Qt may
+    // not have caught up with it yet.
+    std::optional<QRect> client;
+};
+
+// `changed` runs with the window whenever the window manager sets the frame of
+// one of the application's windows. The last call's function is the one that
+// runs.
+void WatchWindowManagerFrames(std::function<void(QWidget& window, const FrameChange&)> changed);
 
 } // namespace gui

@@ -1,16 +1,20 @@
 #include "tests/desktop/DesktopSession.h"
 
+#include "platform/gui/Xcb.h"
+
+#include <QDir>
+#include <QFile>
+
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
-#include <xcb/xcb.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
-#include <cstring>
 #include <memory>
 #include <thread>
 #include <vector>
@@ -30,12 +34,14 @@ using Clock = std::chrono::steady_clock;
 // Bounds for a machine under heavy load.
 constexpr std::chrono::seconds startBound{60};
 constexpr std::chrono::seconds stopBound{20};
+constexpr std::chrono::milliseconds resendInterval{50};
 
 // Starts `arguments` (no shell; the program is looked up in PATH) with
-// `environment` added, its output dropped and `keepOpen` left open. The child
-// gets SIGTERM when the test process dies, so nothing outlives a crash.
+// `environment` added, its output dropped or sent to `output`, and `keepOpen`
+// left open. The child gets SIGTERM when the test process dies, so nothing
+// outlives a crash.
 pid_t Spawn(const std::vector<std::string>& arguments, const std::vector<std::string>& environment,
-            int keepOpen = -1) {
+            int keepOpen, int output) {
     std::vector<char*> argv;
     for (const std::string& argument : arguments)
         argv.push_back(const_cast<char*>(argument.c_str()));
@@ -47,8 +53,8 @@ pid_t Spawn(const std::vector<std::string>& arguments, const std::vector<std::st
     if (getppid() != parent) _exit(127);
     const int null = open("/dev/null", O_RDWR);
     dup2(null, STDIN_FILENO);
-    dup2(null, STDOUT_FILENO);
-    dup2(null, STDERR_FILENO);
+    dup2(output >= 0 ? output : null, STDOUT_FILENO);
+    dup2(output >= 0 ? output : null, STDERR_FILENO);
     for (int fd = STDERR_FILENO + 1; fd < 1024; ++fd)
         if (fd != keepOpen) close(fd);
     for (const std::string& variable : environment)
@@ -73,30 +79,11 @@ std::string ReadDisplayNumber(int fd, Clock::time_point deadline) {
     return "";
 }
 
-template <class Reply> using ReplyPointer = std::unique_ptr<Reply, decltype(&std::free)>;
-
-xcb_atom_t Intern(xcb_connection_t* connection, const char* name) {
-    const ReplyPointer<xcb_intern_atom_reply_t> reply(
-        xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 0, std::strlen(name), name),
-                              nullptr),
-        &std::free);
-    return reply ? reply->atom : XCB_NONE;
-}
-
-bool HasFrameExtents(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t extents) {
-    const ReplyPointer<xcb_get_property_reply_t> reply(
-        xcb_get_property_reply(
-            connection, xcb_get_property(connection, 0, window, extents, XCB_ATOM_CARDINAL, 0, 4),
-            nullptr),
-        &std::free);
-    return reply && xcb_get_property_value_length(reply.get()) == 16;
-}
-
 } // namespace
 
 ChildProcess::ChildProcess(const std::vector<std::string>& arguments,
-                           const std::vector<std::string>& environment, int keepOpen)
-    : pid_(Spawn(arguments, environment, keepOpen)) {}
+                           const std::vector<std::string>& environment, int keepOpen, int output)
+    : pid_(Spawn(arguments, environment, keepOpen, output)) {}
 
 ChildProcess::~ChildProcess() {
     if (!Running()) return;
@@ -119,19 +106,38 @@ bool ChildProcess::Running() {
     return false;
 }
 
-DesktopSession::DesktopSession() {
+DesktopSession::DesktopSession(WindowManager windowManager) : kind_(windowManager) {
+    current = this;
     Start();
     if (!failure_.empty()) return;
     setenv("DISPLAY", display_.c_str(), 1);
     setenv("QT_QPA_PLATFORM", "xcb", 1);
 }
 
+DesktopSession::~DesktopSession() {
+    current = nullptr;
+}
+
+// openbox reads its settings from a folder of the session's own, which starts
+// empty (so the system's are taken) and where a new theme can be put later.
 void DesktopSession::Start() {
     if (!StartServer()) return;
-    windowManager_ =
-        std::make_unique<ChildProcess>(std::vector<std::string>{"openbox", "--sm-disable"},
-                                       std::vector<std::string>{"DISPLAY=" + display_});
-    if (!WaitForWindowManager()) failure_ = "openbox did not take " + display_ + " in time";
+    const std::vector<std::string> environment{
+        "DISPLAY=" + display_, "XDG_CONFIG_HOME=" + settingsFolder_.path().toStdString()};
+    switch (kind_) {
+    case WindowManager::none:
+        return;
+    case WindowManager::openbox:
+        windowManager_ = std::make_unique<ChildProcess>(
+            std::vector<std::string>{"openbox", "--sm-disable"}, environment);
+        break;
+    case WindowManager::silent:
+        windowManager_ = std::make_unique<ChildProcess>(
+            std::vector<std::string>{SILENT_WINDOW_MANAGER}, environment);
+        break;
+    }
+    if (!WaitForWindowManager())
+        failure_ = "the window manager did not take " + display_ + " in time";
 }
 
 bool DesktopSession::StartServer() {
@@ -158,39 +164,59 @@ bool DesktopSession::StartServer() {
     return true;
 }
 
-// Ready once openbox answers a frame request for a window of the session's
-// own. It names itself on the root window before it reads such requests, and
-// drops those that come earlier, so the request is sent again until answered.
+void DesktopSession::ChangeTheme() {
+    QDir folder(settingsFolder_.path());
+    folder.mkpath(QStringLiteral("openbox"));
+    QFile settings(folder.filePath(QStringLiteral("openbox/rc.xml")));
+    if (!settings.open(QIODevice::WriteOnly)) return;
+    largeTitles_ = !largeTitles_;
+    const QByteArray size = largeTitles_ ? "14" : "8";
+    settings.write(R"(<?xml version="1.0" encoding="UTF-8"?>
+<openbox_config xmlns="http://openbox.org/3.4/rc">
+  <theme>
+    <name>Clearlooks</name>
+    <font place="ActiveWindow"><name>sans</name><size>)" +
+                   size + R"(</size></font>
+    <font place="InactiveWindow"><name>sans</name><size>)" +
+                   size + R"(</size></font>
+  </theme>
+</openbox_config>
+)");
+    settings.close();
+    const gui::xcb::Connection connection(display_.c_str());
+    const xcb_window_t root = connection.Root();
+    const std::uint32_t reconfigure = 1;
+    gui::xcb::SendToWindowManager(
+        connection, root, root, gui::xcb::Atoms::Intern(connection).openboxControl, {reconfigure});
+}
+
+// openbox is ready once it answers a frame request for a window of the
+// session's own. It names itself on the root window before it reads such
+// requests, and drops those that come earlier, so the request is sent again
+// until answered. The silent stand-in is ready once it names itself.
 bool DesktopSession::WaitForWindowManager() {
-    xcb_connection_t* connection = xcb_connect(display_.c_str(), nullptr);
-    bool answered = false;
-    if (xcb_connection_has_error(connection) == 0) {
-        const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
-        const xcb_window_t probe = xcb_generate_id(connection);
-        xcb_create_window(connection, XCB_COPY_FROM_PARENT, probe, screen->root, 0, 0, 100, 100, 0,
-                          XCB_WINDOW_CLASS_INPUT_OUTPUT, screen->root_visual, 0, nullptr);
-        xcb_client_message_event_t request{};
-        request.response_type = XCB_CLIENT_MESSAGE;
-        request.format = 32;
-        request.window = probe;
-        request.type = Intern(connection, "_NET_REQUEST_FRAME_EXTENTS");
-        const xcb_atom_t extents = Intern(connection, "_NET_FRAME_EXTENTS");
-        const auto deadline = Clock::now() + startBound;
-        while (!answered && Clock::now() < deadline && windowManager_->Running()) {
-            xcb_send_event(connection, 0, screen->root,
-                           XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT |
-                               XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
-                           reinterpret_cast<const char*>(&request));
-            xcb_flush(connection);
-            const auto resend = Clock::now() + std::chrono::milliseconds(50);
-            while (!answered && Clock::now() < resend) {
-                answered = HasFrameExtents(connection, probe, extents);
-                if (!answered) std::this_thread::sleep_for(std::chrono::milliseconds(2));
-            }
-        }
+    const gui::xcb::Connection connection(display_.c_str());
+    if (connection.Failed()) return false;
+    const auto atoms = gui::xcb::Atoms::Intern(connection);
+    const xcb_window_t root = connection.Root();
+    const bool silent = kind_ == WindowManager::silent;
+    const xcb_window_t watched = silent ? root : xcb_generate_id(connection);
+    if (!silent)
+        xcb_create_window(connection, XCB_COPY_FROM_PARENT, watched, root, 0, 0, 100, 100, 0,
+                          XCB_WINDOW_CLASS_INPUT_OUTPUT, XCB_COPY_FROM_PARENT, 0, nullptr);
+    const xcb_atom_t answer = silent ? atoms.supportingWmCheck : atoms.frameExtents;
+    gui::xcb::WatchProperties(connection, watched);
+    const auto deadline = Clock::now() + startBound;
+    while (Clock::now() < deadline && windowManager_->Running()) {
+        if (silent && gui::xcb::WindowManagerRuns(connection, atoms, root)) return true;
+        if (!silent)
+            gui::xcb::SendToWindowManager(connection, root, watched, atoms.requestFrameExtents);
+        if (gui::xcb::WaitForPropertyChange(connection, watched, answer,
+                                            std::min(deadline, Clock::now() + resendInterval)) &&
+            !silent)
+            return true;
     }
-    xcb_disconnect(connection);
-    return answered;
+    return false;
 }
 
 } // namespace testsupport

@@ -1,7 +1,9 @@
 // Quelvo's window under a window manager that frames it: shrunk, expanded and
 // zoomed, the window is as high as its lowest visible control plus 3 pixels,
 // its outer size is the design's with the frame, and its title bar stays on
-// the screen. The sizes are read back from the X server.
+// the screen; when the window manager's theme changes the frame, the window
+// keeps the outer rectangle that the program gave it, or stays where the user
+// moved it. The sizes are read back from the X server.
 #include "calculator/ProgramState.h"
 #include "platform/gui/Button.h"
 #include "platform/gui/Edit.h"
@@ -9,6 +11,7 @@
 #include "tests/calculator/QuelvoFixture.h"
 #include "tests/desktop/DesktopSession.h"
 #include "tests/desktop/ServerGeometry.h"
+#include "tests/desktop/WindowManagerRequests.h"
 
 #include <QScreen>
 
@@ -39,6 +42,8 @@ class QuelvoDesktopTest : public QuelvoTest {
     void windowStartsInTheMiddleOfTheScreen();
     void windowEndsBelowItsLowestVisibleControl_data();
     void windowEndsBelowItsLowestVisibleControl();
+    void frameChangeKeepsTheWindowWhereItIs_data();
+    void frameChangeKeepsTheWindowWhereItIs();
 };
 
 // Placed with its expanded design height, before the start-up shrank it.
@@ -92,6 +97,41 @@ void QuelvoDesktopTest::windowEndsBelowItsLowestVisibleControl() {
     QTRY_COMPARE_WITH_TIMEOUT(testsupport::OuterRect(window).size(), outer, settleBound);
     const QRect onScreen = testsupport::ServerOuterRect(window);
     QVERIFY(onScreen.top() >= 0 && onScreen.left() >= 0);
+}
+
+void QuelvoDesktopTest::frameChangeKeepsTheWindowWhereItIs_data() {
+    QTest::addColumn<QPoint>("moveBy");
+    QTest::newRow("where the program put it") << QPoint();
+    QTest::newRow("moved by the user") << QPoint(100, 150);
+}
+
+// The program's rectangle is kept whole; a window the user moved keeps its
+// client area where it is, as the window manager leaves it, and reports the
+// new frame round it.
+void QuelvoDesktopTest::frameChangeKeepsTheWindowWhereItIs() {
+    QFETCH(QPoint, moveBy);
+    TF_Quelvo& window = Window();
+    QTRY_COMPARE_WITH_TIMEOUT(testsupport::OuterRect(window), testsupport::ServerOuterRect(window),
+                              settleBound);
+    const QRect placed = testsupport::OuterRect(window);
+    if (!moveBy.isNull()) {
+        testsupport::MoveByWindowManager(window,
+                                         testsupport::ServerClientRect(window).topLeft() + moveBy);
+        QTRY_COMPARE_WITH_TIMEOUT(testsupport::ServerOuterRect(window), placed.translated(moveBy),
+                                  settleBound);
+        QTRY_COMPARE_WITH_TIMEOUT(testsupport::OuterRect(window), placed.translated(moveBy),
+                                  settleBound);
+    }
+    const QMargins frame = testsupport::ServerFrame(window);
+    const QRect client = testsupport::ServerClientRect(window);
+
+    testsupport::DesktopSession::Current().ChangeTheme();
+    QTRY_VERIFY_WITH_TIMEOUT(testsupport::ServerFrame(window) != frame, settleBound);
+    const QMargins changed = testsupport::ServerFrame(window);
+    const QRect expected = moveBy.isNull() ? placed : client.marginsAdded(changed);
+    QTRY_COMPARE_WITH_TIMEOUT(testsupport::OuterRect(window), expected, settleBound);
+    QTRY_COMPARE_WITH_TIMEOUT(testsupport::ServerOuterRect(window), expected, settleBound);
+    if (!moveBy.isNull()) QCOMPARE(testsupport::ServerClientRect(window), client);
 }
 
 int main(int argc, char** argv) {

@@ -2,13 +2,17 @@
 // window's zoom scales its outer size, frame included, from the design, and
 // keeps every control inside the client area; the first plot puts the graph
 // window's frame at the top left corner of the screen with the outer size it
-// works out. The sizes are read back from the X server.
+// works out, and once the user maximizes it, it stays maximized. The sizes are
+// read back from the X server.
 #include "graph/OptionsZoom.h"
 #include "graph/PlotParameters.h"
 #include "platform/gui/Button.h"
 #include "tests/desktop/DesktopSession.h"
 #include "tests/desktop/ServerGeometry.h"
+#include "tests/desktop/WindowManagerRequests.h"
 #include "tests/graph/VantroFixture.h"
+
+#include <QScreen>
 
 #include <vector>
 
@@ -37,10 +41,14 @@ class VantroDesktopTest : public VantroTest {
     Q_OBJECT
 
   private slots:
+    // First, while the window manager has been asked about no window of the
+    // graph window's kind yet.
+    void hiddenGraphWindowAsksNothing();
     void optionsWindowZoomKeepsEveryControlInside_data();
     void optionsWindowZoomKeepsEveryControlInside();
     void firstPlotPutsTheGraphWindowAtTheTopLeft_data();
     void firstPlotPutsTheGraphWindowAtTheTopLeft();
+    void maximizedGraphWindowStaysMaximized();
 };
 
 void VantroDesktopTest::optionsWindowZoomKeepsEveryControlInside_data() {
@@ -119,6 +127,31 @@ void VantroDesktopTest::firstPlotPutsTheGraphWindowAtTheTopLeft() {
     QVERIFY(testsupport::ServerFrame(window).top() > 0);
     QTRY_COMPARE_WITH_TIMEOUT(testsupport::OuterRect(window), QRect(QPoint(0, 0), outer),
                               settleBound);
+}
+
+// The maximized window's frame differs from the one the first plot sized the
+// window by; the window fills the screen with it and reports that.
+void VantroDesktopTest::maximizedGraphWindowStaysMaximized() {
+    TF_graph& window = Graph();
+    StandardPlot(QStringLiteral("x"));
+    QTRY_COMPARE_WITH_TIMEOUT(testsupport::ServerOuterRect(window), QRect(0, 0, 291, 183),
+                              settleBound);
+    const QMargins frame = testsupport::ServerFrame(window);
+    testsupport::Maximize(window);
+    const QRect screen = window.screen()->availableGeometry();
+    QTRY_VERIFY_WITH_TIMEOUT(testsupport::ServerFrame(window) != frame, settleBound);
+    QTRY_COMPARE_WITH_TIMEOUT(testsupport::OuterRect(window), screen, settleBound);
+    QTRY_COMPARE_WITH_TIMEOUT(testsupport::ServerOuterRect(window), screen, settleBound);
+    QVERIFY(testsupport::ServerSaysMaximized(window));
+    QVERIFY(window.isMaximized());
+}
+
+// Asking the window manager about a window needs its native window; the graph
+// window, placed and sized but never shown, has none.
+void VantroDesktopTest::hiddenGraphWindowAsksNothing() {
+    QVERIFY(Options().isVisible());
+    QVERIFY(!Graph().isVisible());
+    QVERIFY(!Graph().testAttribute(Qt::WA_WState_Created));
 }
 
 int main(int argc, char** argv) {

@@ -1,0 +1,59 @@
+#include "tests/desktop/WindowManagerRequests.h"
+
+#include "platform/gui/Xcb.h"
+
+#include <QWidget>
+
+#include <algorithm>
+#include <cstdint>
+
+namespace testsupport {
+
+namespace {
+
+namespace xcb = gui::xcb;
+
+// The request comes from a user's tool, such as a pager.
+constexpr std::uint32_t userSource = 2;
+
+void Send(const QWidget& window, xcb_atom_t type, const std::array<std::uint32_t, 5>& data) {
+    xcb_connection_t* connection = xcb::QtConnection();
+    const xcb_window_t id = xcb::WindowId(window);
+    xcb::SendToWindowManager(connection, xcb::RootOf(connection, id), id, type, data);
+}
+
+} // namespace
+
+void Maximize(const QWidget& window) {
+    const std::uint32_t add = 1;
+    Send(window, xcb::QtAtoms().wmState,
+         {add, xcb::QtAtoms().maximizedVert, xcb::QtAtoms().maximizedHorz, userSource, 0});
+}
+
+bool ServerSaysMaximized(const QWidget& window) {
+    const auto states = xcb::Property(xcb::QtConnection(), xcb::WindowId(window),
+                                      xcb::QtAtoms().wmState, XCB_ATOM_ATOM);
+    const auto has = [&states](xcb_atom_t state) {
+        return std::find(states.begin(), states.end(), state) != states.end();
+    };
+    return has(xcb::QtAtoms().maximizedVert) && has(xcb::QtAtoms().maximizedHorz);
+}
+
+// The position is the client area's (static gravity), as a drag keeps the
+// frame round it; the size is left as it is.
+void MoveByWindowManager(const QWidget& window, QPoint client) {
+    const std::uint32_t staticGravity = 10;
+    const std::uint32_t xAndY = 1u << 8 | 1u << 9;
+    Send(window, xcb::QtAtoms().moveResizeWindow,
+         {staticGravity | xAndY | userSource << 12, static_cast<std::uint32_t>(client.x()),
+          static_cast<std::uint32_t>(client.y()), 0, 0});
+}
+
+void StateFrame(const QWidget& window, const QMargins& frame) {
+    xcb::SetProperty(
+        xcb::QtConnection(), xcb::WindowId(window), xcb::QtAtoms().frameExtents, XCB_ATOM_CARDINAL,
+        {static_cast<std::uint32_t>(frame.left()), static_cast<std::uint32_t>(frame.right()),
+         static_cast<std::uint32_t>(frame.top()), static_cast<std::uint32_t>(frame.bottom())});
+}
+
+} // namespace testsupport

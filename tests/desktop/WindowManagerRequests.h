@@ -1,0 +1,21 @@
+#pragma once
+// What a user asks of the window manager about a top-level window (through its
+// title bar, its buttons or a pager), sent as the window manager conventions
+// say, and what the window manager says back on the window.
+#include <QMargins>
+#include <QPoint>
+
+class QWidget;
+
+namespace testsupport {
+
+// Maximized in both directions.
+void Maximize(const QWidget& window);
+bool ServerSaysMaximized(const QWidget& window);
+// Moved with its client area's top left corner to `client`, as by dragging
+// its title bar.
+void MoveByWindowManager(const QWidget& window, QPoint client);
+// Sets the window's frame as a window manager that answers late would.
+void StateFrame(const QWidget& window, const QMargins& frame);
+
+} // namespace testsupport
