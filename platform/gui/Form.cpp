@@ -4,6 +4,7 @@
 #include "platform/gui/Button.h"
 #include "platform/gui/FontSubstitution.h"
 #include "platform/gui/WindowManagerFrame.h"
+#include "platform/gui/Xcb.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -116,7 +117,11 @@ void TForm::ApplyPosition() {
     // Made natively later, the window would not keep its place without it.
     setAttribute(Qt::WA_Moved);
     const QMargins frame = Frame();
-    setGeometry(QRect(*askedPosition_ + QPoint(frame.left(), frame.top()), size()));
+    const QPoint client = *askedPosition_ + QPoint(frame.left(), frame.top());
+    setGeometry(QRect(client, size()));
+    // Qt sends no move to where it believes the window is, and just after the
+    // window manager has moved it that belief may differ from the X server's.
+    if (isVisible()) xcb::MoveClient(xcb::QtConnection(), xcb::WindowId(*this), client);
     KeepNativeGeometry();
 }
 

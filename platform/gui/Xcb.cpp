@@ -133,6 +133,13 @@ bool AnswersFrameRequests(xcb_connection_t* connection, const Atoms& atoms, xcb_
     return false;
 }
 
+void MoveClient(xcb_connection_t* connection, xcb_window_t window, QPoint client) {
+    const std::uint32_t place[] = {static_cast<std::uint32_t>(client.x()),
+                                   static_cast<std::uint32_t>(client.y())};
+    xcb_configure_window(connection, window, XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y, place);
+    xcb_flush(connection);
+}
+
 void SendToWindowManager(xcb_connection_t* connection, xcb_window_t root, xcb_window_t window,
                          xcb_atom_t type, const std::array<std::uint32_t, 5>& data) {
     xcb_client_message_event_t message{};

@@ -86,6 +86,9 @@ QRect Geometry(xcb_connection_t* connection, xcb_window_t window);
 // The window's place on its root window and its size; empty when it is gone.
 QRect RootGeometry(xcb_connection_t* connection, xcb_window_t window);
 xcb_window_t RootOf(xcb_connection_t* connection, xcb_window_t window);
+// Asks for the window's client area at `client` on the root window, the way Qt
+// asks for its own windows' places (static gravity, so the frame goes round it).
+void MoveClient(xcb_connection_t* connection, xcb_window_t window, QPoint client);
 
 // _NET_FRAME_EXTENTS as the window manager states it on the window; none
 // before it has.

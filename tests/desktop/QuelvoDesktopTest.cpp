@@ -44,6 +44,7 @@ class QuelvoDesktopTest : public QuelvoTest {
     void windowEndsBelowItsLowestVisibleControl();
     void frameChangeKeepsTheWindowWhereItIs_data();
     void frameChangeKeepsTheWindowWhereItIs();
+    void placementReachesTheServerWhateverQtBelieves();
 };
 
 // Placed with its expanded design height, before the start-up shrank it.
@@ -132,6 +133,23 @@ void QuelvoDesktopTest::frameChangeKeepsTheWindowWhereItIs() {
     QTRY_COMPARE_WITH_TIMEOUT(testsupport::OuterRect(window), expected, settleBound);
     QTRY_COMPARE_WITH_TIMEOUT(testsupport::ServerOuterRect(window), expected, settleBound);
     if (!moveBy.isNull()) QCOMPARE(testsupport::ServerClientRect(window), client);
+}
+
+// Qt believes a window is where it asked for it until the X server reports
+// otherwise, and sends no move to where it believes the window is; when the
+// window manager has just moved the window, the program's placement must
+// still reach the server.
+void QuelvoDesktopTest::placementReachesTheServerWhateverQtBelieves() {
+    TF_Quelvo& window = Window();
+    QTRY_COMPARE_WITH_TIMEOUT(testsupport::OuterRect(window), testsupport::ServerOuterRect(window),
+                              settleBound);
+    const QRect placed = testsupport::OuterRect(window);
+    // No event is handled in between, so Qt has not heard of the move yet.
+    testsupport::MoveByWindowManager(window, testsupport::ServerClientRect(window).topLeft() +
+                                                 QPoint(100, 150));
+    window.PlaceAt(placed.left(), placed.top());
+    QTRY_COMPARE_WITH_TIMEOUT(testsupport::ServerOuterRect(window), placed, settleBound);
+    QTRY_COMPARE_WITH_TIMEOUT(testsupport::OuterRect(window), placed, settleBound);
 }
 
 int main(int argc, char** argv) {
