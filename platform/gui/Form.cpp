@@ -118,10 +118,12 @@ void TForm::ApplyPosition() {
     setAttribute(Qt::WA_Moved);
     const QMargins frame = Frame();
     const QPoint client = *askedPosition_ + QPoint(frame.left(), frame.top());
-    setGeometry(QRect(client, size()));
     // Qt sends no move to where it believes the window is, and just after the
     // window manager has moved it that belief may differ from the X server's.
-    if (isVisible()) xcb::MoveClient(xcb::QtConnection(), xcb::WindowId(*this), client);
+    const bool qtLeavesOutTheMove = geometry().topLeft() == client;
+    setGeometry(QRect(client, size()));
+    if (qtLeavesOutTheMove && isVisible())
+        xcb::MoveClient(xcb::QtConnection(), xcb::WindowId(*this), client);
     KeepNativeGeometry();
 }
 
