@@ -28,6 +28,8 @@ TF_options::TF_options(QWidget* owner) : TForm(owner) {
     if (gui::ParamCount() == 1) E_expression->SetText(gui::ParamStr(1));
     E_imWidth->SetText(QString::number(imWidth));
     E_imHeight->SetText(QString::number(imHeight));
+    // The design's outer size, frame included.
+    LearnFrame();
     RecordZoomBaseline(*this);
 }
 

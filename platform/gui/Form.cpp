@@ -29,29 +29,26 @@ TForm::TForm(QWidget* parent) : QWidget(parent, Qt::Window) {
     if (OnX11()) FollowWindowManagerFrames();
 }
 
-QMargins TForm::Frame() const {
-    if (!OnX11()) {
-        const QRect outer = frameGeometry();
-        const QRect client = geometry();
-        return {client.left() - outer.left(), client.top() - outer.top(),
-                outer.right() - client.right(), outer.bottom() - client.bottom()};
-    }
-    if (!frame_) {
-        const std::optional<QMargins> stated = StatedFrame(Kind());
-        frame_ = stated.value_or(GuessedFrame(Kind()));
-        frameStated_ = stated.has_value();
-    }
-    return *frame_;
+QMargins TForm::QtFrame() const {
+    const QRect outer = frameGeometry();
+    const QRect client = geometry();
+    return {client.left() - outer.left(), client.top() - outer.top(),
+            outer.right() - client.right(), outer.bottom() - client.bottom()};
 }
 
-// Learning the frame changes how the outer rectangle maps onto the client
-// area, not the rectangle itself, so a const getter may do it.
-QMargins TForm::AskedFrame() const {
-    const QMargins frame = Frame();
-    if (!OnX11() || frameStated_) return frame;
-    if (const std::optional<QMargins> answer = AskFrame(*this, Kind()))
-        const_cast<TForm*>(this)->AdoptWindowManagerFrame({*answer, false, std::nullopt});
-    return *frame_;
+// A window manager that states no frame may still have framed the window,
+// which Qt finds out from the window's parents once it is shown.
+QMargins TForm::Frame() const {
+    if (!OnX11()) return QtFrame();
+    if (placement_.FrameStated()) return placement_.Frame();
+    if (const std::optional<QMargins> stated = StatedFrame(Kind())) return *stated;
+    const QMargins framed = QtFrame();
+    return framed.isNull() ? GuessedFrame(Kind()) : framed;
+}
+
+QMargins TForm::PositionFrame() const {
+    if (!OnX11() || placement_.FrameStated()) return Frame();
+    return QtFrame();
 }
 
 Decoration TForm::Kind() const {
@@ -59,71 +56,77 @@ Decoration TForm::Kind() const {
                                                       : Decoration::resizable;
 }
 
-int TForm::Width() const {
-    const QMargins frame = AskedFrame();
-    return width() + frame.left() + frame.right();
+void TForm::GoByKnownFrame() {
+    placement_.GoBy(Frame(), OnX11() && StatedFrame(Kind()).has_value());
 }
 
-int TForm::Height() const {
-    const QMargins frame = AskedFrame();
-    return height() + frame.top() + frame.bottom();
+void TForm::LearnFrame() {
+    if (OnX11() && !placement_.FrameStated()) FrameQuery(*this, Kind()).BeforeMapping();
+    GoByKnownFrame();
 }
 
-// A size below 0 is 0 before the frame is taken off, so no int overflows.
 void TForm::SetWidth(int value) {
-    SetOuterSize(std::max(value, 0), Height());
+    LearnFrame();
+    SetOuterSize(value, Height());
 }
 
 void TForm::SetHeight(int value) {
-    SetOuterSize(Width(), std::max(value, 0));
+    LearnFrame();
+    SetOuterSize(Width(), value);
 }
 
 void TForm::SetOuterSize(int width, int height) {
-    askedOuterSize_ = QSize(width, height);
-    askedClientSize_.reset();
-    const QMargins frame = Frame();
-    ApplyClientSize(width - frame.left() - frame.right(), height - frame.top() - frame.bottom());
+    GoByKnownFrame();
+    ApplyClientSize(placement_.AskOuterSize(QSize(width, height)));
 }
 
 void TForm::SetClientSize(int width, int height) {
-    askedClientSize_ = QSize(width, height);
-    askedOuterSize_.reset();
-    ApplyClientSize(width, height);
+    placement_.AskClientSize(QSize(width, height));
+    ApplyClientSize(QSize(width, height));
 }
 
-void TForm::ApplyClientSize(int width, int height) {
-    width = std::max(width, 0);
-    height = std::max(height, 0);
+void TForm::ApplyClientSize(QSize size) {
+    size = size.expandedTo(QSize(0, 0));
     if (borderStyle_ == TFormBorderStyle::bsSingle)
-        setFixedSize(width, height);
+        setFixedSize(size);
     else
-        resize(width, height);
+        resize(size);
     KeepNativeGeometry();
 }
 
 void TForm::PlaceAt(int left, int top) {
-    askedPosition_ = QPoint(left, top);
+    placement_.AskPosition(QPoint(left, top));
     ApplyPosition();
 }
 
-// On an X server the client area is placed, where the frame is known (or
-// guessed) to be, rather than the frame, of which Qt knows nothing until a
-// while after the window is shown.
+// On an X server the client area is placed where the stated frame puts it
+// (static gravity), since Qt knows nothing of the frame until a while after
+// the window is shown. Where no frame is stated, the outer rectangle is placed
+// as the X11 conventions have it (north-west gravity): the window manager puts
+// its frame at the asked point, whatever the frame is.
 void TForm::ApplyPosition() {
+    const QPoint asked = *placement_.AskedPosition();
     if (!OnX11()) {
-        move(*askedPosition_);
+        move(asked);
         return;
     }
     // Made natively later, the window would not keep its place without it.
     setAttribute(Qt::WA_Moved);
-    const QMargins frame = Frame();
-    const QPoint client = *askedPosition_ + QPoint(frame.left(), frame.top());
+    GoByKnownFrame();
+    std::optional<QPoint> client = placement_.AskedClientPosition();
+    if (!client && isVisible()) client = asked + QPoint(QtFrame().left(), QtFrame().top());
+    if (!client) {
+        // Qt shows a hidden window where its widget lies, so both are there.
+        setGeometry(QRect(asked, size()));
+        if (QWindow* window = windowHandle()) window->setFramePosition(asked);
+        return;
+    }
     // Qt sends no move to where it believes the window is, and just after the
     // window manager has moved it that belief may differ from the X server's.
-    const bool qtLeavesOutTheMove = geometry().topLeft() == client;
-    setGeometry(QRect(client, size()));
+    const bool qtLeavesOutTheMove = geometry().topLeft() == *client;
+    setGeometry(QRect(*client, size()));
     if (qtLeavesOutTheMove && isVisible())
-        xcb::MoveClient(xcb::QtConnection(), xcb::WindowId(*this), client);
+        xcb::MoveClient(xcb::QtConnection(), xcb::WindowId(*this), *client);
     KeepNativeGeometry();
 }
 
@@ -133,10 +136,12 @@ void TForm::ApplyPosition() {
 void TForm::KeepNativeGeometry() {
     QWindow* window = windowHandle();
     if (window == nullptr || isVisible() || !OnX11()) return;
-    if (testAttribute(Qt::WA_Moved))
+    if (!testAttribute(Qt::WA_Moved))
+        window->resize(size());
+    else if (placement_.AskedClientPosition() || !placement_.AskedPosition())
         window->setGeometry(geometry());
     else
-        window->resize(size());
+        window->setFramePosition(*placement_.AskedPosition());
 }
 
 void TForm::FollowWindowManagerFrames() {
@@ -146,40 +151,18 @@ void TForm::FollowWindowManagerFrames() {
 }
 
 // A frame that fits a state the window manager gave the window says nothing
-// of the window's kind; and once the window lies elsewhere than the program
-// put it, it is the user's or the window manager's to place.
+// of the window's kind.
 void TForm::AdoptWindowManagerFrame(const FrameChange& change) {
-    const QMargins before = Frame();
-    frame_ = change.frame;
-    frameStated_ = true;
-    if (!change.managedState) LearnFrame(Kind(), change.frame);
-    if (change.frame == before) return;
-    if (change.managedState || !PlacedByProgram(before, change)) {
-        askedPosition_.reset();
-        askedOuterSize_.reset();
-        askedClientSize_.reset();
-        return;
-    }
-    ApplyAskedPlacement();
+    if (!change.managedState) gui::LearnFrame(Kind(), change.frame);
+    const QRect client = change.client.value_or(geometry());
+    if (placement_.StateFrame(change.frame, change.managedState, {geometry(), client}) ==
+        WindowPlacement::Outcome::reapply)
+        ApplyAskedPlacement();
 }
 
 void TForm::ApplyAskedPlacement() {
-    if (askedOuterSize_) SetOuterSize(askedOuterSize_->width(), askedOuterSize_->height());
-    if (askedPosition_) ApplyPosition();
-}
-
-bool TForm::PlacedByProgram(const QMargins& before, const FrameChange& change) const {
-    const auto placedWith = [this](const QRect& client, const QMargins& frame) {
-        if (askedPosition_ &&
-            client.topLeft() != *askedPosition_ + QPoint(frame.left(), frame.top()))
-            return false;
-        if (askedOuterSize_ && client.size() != askedOuterSize_->shrunkBy(frame)) return false;
-        return !askedClientSize_ || client.size() == *askedClientSize_;
-    };
-    const auto placed = [&](const QRect& client) {
-        return placedWith(client, before) || placedWith(client, change.frame);
-    };
-    return placed(geometry()) || (change.client && placed(*change.client));
+    if (const std::optional<QSize> client = placement_.AskedClientSize()) ApplyClientSize(*client);
+    if (placement_.AskedPosition()) ApplyPosition();
 }
 
 void TForm::SetBorderStyle(TFormBorderStyle style) {
@@ -195,8 +178,7 @@ void TForm::SetBorderStyle(TFormBorderStyle style) {
         setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     }
     // A window of the other kind may get another frame.
-    frame_.reset();
-    frameStated_ = false;
+    placement_.ForgetFrame();
     ApplyAskedPlacement();
 }
 
@@ -206,12 +188,22 @@ void TForm::SetFont(const QString& name, int points) {
     setFont(font);
 }
 
-// The frame is known before the window is first mapped, so the window manager
-// finds it where and as large as asked.
+// On an X server the frame is learnt before the window is mapped where the
+// window manager answers in time, so that it finds the window where and as
+// large as asked; else while it maps it, before the program goes on to work
+// with the window's outer size.
 void TForm::setVisible(bool visible) {
-    const bool showing = visible && isHidden();
-    if (showing) AskedFrame();
-    if (visible && !placed_) {
+    if (!visible || !isHidden()) {
+        QWidget::setVisible(visible);
+        return;
+    }
+    std::optional<FrameQuery> frame;
+    if (OnX11()) {
+        frame.emplace(*this, Kind());
+        frame->BeforeMapping();
+        GoByKnownFrame();
+    }
+    if (!placed_) {
         placed_ = true;
         if (position_ == TPosition::poDesktopCenter && screen() != nullptr) {
             QRect outer(Left(), Top(), Width(), Height());
@@ -219,10 +211,19 @@ void TForm::setVisible(bool visible) {
             PlaceAt(outer.left(), outer.top());
         }
     }
-    QWidget::setVisible(visible);
+    // Placed anew by what is known of the frame now, natively, as Qt would not
+    // place a new window by its frame.
+    if (frame && placement_.AskedPosition()) {
+        winId();
+        ApplyPosition();
+    }
+    QWidget::setVisible(true);
+    if (frame)
+        if (const std::optional<QMargins> framed = frame->AfterMapping())
+            AdoptWindowManagerFrame({*framed, false, std::nullopt});
     // A form that is shown takes the activation, as on the platform the programs
     // were written for; without a window manager nothing else would give it.
-    if (showing) activateWindow();
+    activateWindow();
 }
 
 bool TForm::event(QEvent* event) {

@@ -2,19 +2,19 @@
 // A window. It owns its controls in creation order (ComponentCount,
 // Components(n)); Left, Top, Width and Height are its outer rectangle, the
 // frame that a window manager puts round it included, also before it is first
-// shown, and PlaceAt() places that outer rectangle. The frame serves the
-// program's own placements: when the window manager frames the window
-// otherwise than the form went by, the form puts its outer rectangle back where
-// the program asked, unless the user or the window manager has moved, resized,
-// maximized or minimized the window since; then it stays as it is. Enter
-// clicks the default button and Esc the cancel button when the focused control
-// leaves the key alone; showing a form asks for its activation; OnActivate
-// fires when the form becomes the application's active form, not when the
-// application comes back from another program or a message box closes.
-// OnClose decides what closing does (hiding by default); closing the
-// application's main form ends its message loop. F1 fires OnHelp.
+// shown, and PlaceAt() places that outer rectangle. The frame is learnt when
+// the form is shown and where the program sets an outer size; the getters go
+// by what is known then and never wait. How the frame serves the program's
+// placements, and when a new one leaves the window alone, WindowPlacement
+// says. Enter clicks the default button and Esc the cancel button when the
+// focused control leaves the key alone; showing a form asks for its
+// activation; OnActivate fires when the form becomes the application's active
+// form, not when the application comes back from another program or a message
+// box closes. OnClose decides what closing does (hiding by default); closing
+// the application's main form ends its message loop. F1 fires OnHelp.
 #include "platform/gui/Events.h"
 #include "platform/gui/WindowManagerFrame.h"
+#include "platform/gui/WindowPlacement.h"
 
 #include <QMargins>
 #include <QWidget>
@@ -36,12 +36,13 @@ class TForm : public QWidget {
     QString Caption() const { return windowTitle(); }
     void SetCaption(const QString& caption) { setWindowTitle(caption); }
 
-    int Left() const { return geometry().x() - Frame().left(); }
-    int Top() const { return geometry().y() - Frame().top(); }
-    int Width() const;
-    int Height() const;
+    int Left() const { return geometry().x() - PositionFrame().left(); }
+    int Top() const { return geometry().y() - PositionFrame().top(); }
+    int Width() const { return width() + Frame().left() + Frame().right(); }
+    int Height() const { return height() + Frame().top() + Frame().bottom(); }
     void SetLeft(int value) { PlaceAt(value, Top()); }
     void SetTop(int value) { PlaceAt(Left(), value); }
+    // Learn the frame first, as the outer size is made of it.
     void SetWidth(int value);
     void SetHeight(int value);
     // Puts the outer rectangle's top left corner there. (QWidget::move places a
@@ -51,6 +52,11 @@ class TForm : public QWidget {
     int ClientWidth() const { return width(); }
     int ClientHeight() const { return height(); }
     void SetClientSize(int width, int height);
+
+    // Asks the window manager for the frame when it has not stated it, waiting
+    // a short while at most, and goes by what is known then: for a program that
+    // takes the outer size of a window it has not shown yet.
+    void LearnFrame();
 
     // bsSingle: the user cannot resize the window, and it has no maximize button.
     void SetBorderStyle(TFormBorderStyle style);
@@ -77,26 +83,22 @@ class TForm : public QWidget {
 
   private:
     // The frame round the client area that the form goes by: on an X server
-    // the one its window manager gives, or the best guess while it has not
-    // said; elsewhere Qt's. Never asks the window manager.
+    // the one its window manager stated, else the best guess; elsewhere Qt's.
     QMargins Frame() const;
-    // The frame once the window manager has been asked, which the outer size
-    // and showing the window need.
-    QMargins AskedFrame() const;
+    // The frame round the client area where the form's window lies now: the
+    // stated one, else as far as Qt knows it (nothing before the window is
+    // framed, which the window manager then puts at the asked point).
+    QMargins PositionFrame() const;
+    QMargins QtFrame() const;
     Decoration Kind() const;
+    void GoByKnownFrame();
     void SetOuterSize(int width, int height);
-    void ApplyClientSize(int width, int height);
+    void ApplyClientSize(QSize size);
     void ApplyPosition();
-    // The program's last placement again, by the frame the form goes by now.
     void ApplyAskedPlacement();
     void KeepNativeGeometry();
     // The window manager frames the window with `change.frame` now.
     void AdoptWindowManagerFrame(const FrameChange& change);
-    // Whether the window still lies where the program put it, with the frame
-    // it went by or with the new one (the window manager may have moved the
-    // client area already), as Qt has it (which holds the program's latest
-    // requests) or as the X server has it (while Qt lags behind).
-    bool PlacedByProgram(const QMargins& before, const FrameChange& change) const;
     static void FollowWindowManagerFrames();
     static bool ClickIfUsable(TButton* button);
 
@@ -106,15 +108,7 @@ class TForm : public QWidget {
     TFormBorderStyle borderStyle_ = TFormBorderStyle::bsSizeable;
     TPosition position_ = TPosition::poDesigned;
     bool placed_ = false;
-    mutable std::optional<QMargins> frame_;
-    // Whether the window manager stated frame_ (for this window or its kind).
-    mutable bool frameStated_ = false;
-    // What the program asked for last, forgotten once the user or the window
-    // manager has placed the window otherwise: the outer top left corner, and
-    // the outer or the client size.
-    std::optional<QPoint> askedPosition_;
-    std::optional<QSize> askedOuterSize_;
-    std::optional<QSize> askedClientSize_;
+    WindowPlacement placement_;
 };
 
 } // namespace gui

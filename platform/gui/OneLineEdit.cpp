@@ -117,11 +117,13 @@ void OneLineEdit::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 // Qt's menu, whose Paste brings in every line: this edit's paste takes its
-// place.
+// place. The action is known by its caption, as Qt words (and translates) it,
+// and whatever Qt connected it to in this edit goes.
 void OneLineEdit::contextMenuEvent(QContextMenuEvent* event) {
     QMenu* menu = createStandardContextMenu();
     for (QAction* action : menu->actions())
-        if (disconnect(action, SIGNAL(triggered()), this, SLOT(paste())))
+        if (action->text().startsWith(QLineEdit::tr("&Paste")) &&
+            disconnect(action, &QAction::triggered, this, nullptr))
             connect(action, &QAction::triggered, this, [this] {
                 if (!PasteFirstLine(QClipboard::Clipboard)) paste();
             });

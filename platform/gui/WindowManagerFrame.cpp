@@ -15,9 +15,15 @@ namespace gui {
 
 namespace {
 
-// How long the GUI thread waits for a window manager's answer: one that is
-// slower still frames the window when it shows it, and the form follows then.
+using Clock = std::chrono::steady_clock;
+
+// How long the GUI thread waits for a window manager's frame, all told: one
+// that is slower still frames the window when it shows it, and the form
+// follows then.
 constexpr std::chrono::milliseconds answerBound{400};
+// The part of it spent before the window is mapped, for the answer to a frame
+// request: a window manager that answers them does so at once.
+constexpr std::chrono::milliseconds requestBound{200};
 
 // What the application has learnt of its window manager, for as long as the
 // application object lives.
@@ -25,6 +31,9 @@ struct Knowledge {
     QPointer<QCoreApplication> application;
     std::optional<QMargins> stated[2];
     bool asked[2] = {};
+    // A frame request went unanswered before the window was mapped.
+    bool ignoresRequests = false;
+    // Nothing came in the whole while.
     bool keptWaiting = false;
 };
 
@@ -41,27 +50,6 @@ Knowledge* Current() {
 
 int IndexOf(Decoration kind) {
     return kind == Decoration::fixedSize ? 0 : 1;
-}
-
-// Asked on a connection of its own, whose events the GUI thread can wait for
-// without running Qt's event loop inside a form's getter.
-std::optional<QMargins> Ask(Knowledge& knowledge, xcb_window_t window) {
-    const xcb::Connection own;
-    if (own.Failed()) return std::nullopt;
-    const xcb::Atoms& atoms = xcb::QtAtoms();
-    const xcb_window_t root = xcb::RootOf(own, window);
-    if (root == XCB_NONE || !xcb::WindowManagerRuns(own, atoms, root)) return QMargins();
-    // Watched first, so that no answer slips by between looking and waiting.
-    xcb::WatchProperties(own, window);
-    if (auto extents = xcb::FrameExtents(own, atoms, window)) return extents;
-    if (!xcb::AnswersFrameRequests(own, atoms, root)) return std::nullopt;
-    xcb::SendToWindowManager(own, root, window, atoms.requestFrameExtents);
-    const auto bound = knowledge.keptWaiting ? std::chrono::milliseconds(0) : answerBound;
-    if (xcb::WaitForPropertyChange(own, window, atoms.frameExtents,
-                                   std::chrono::steady_clock::now() + bound))
-        return xcb::FrameExtents(own, atoms, window);
-    knowledge.keptWaiting = true;
-    return std::nullopt;
 }
 
 bool InManagedState(xcb_connection_t* connection, const xcb::Atoms& atoms, xcb_window_t window) {
@@ -110,14 +98,100 @@ QMargins GuessedFrame(Decoration kind) {
     return knowledge->stated[1 - IndexOf(kind)].value_or(QMargins());
 }
 
-std::optional<QMargins> AskFrame(const QWidget& window, Decoration kind) {
+// Asked on a connection of its own, whose events the GUI thread can wait for
+// without running Qt's event loop inside a form's call.
+struct FrameQuery::Asking {
+    Clock::time_point start;
+    xcb::Connection own;
+    xcb_window_t window = XCB_NONE;
+    bool requested = false;
+    bool byParents = false;
+
+    // The frame the window manager puts round the window, once it does,
+    // before the deadline.
+    std::optional<QMargins> WaitUntil(Clock::time_point deadline) const {
+        if (byParents)
+            return xcb::WaitForReparent(own, window, deadline) ? xcb::FrameByParents(own, window)
+                                                               : std::nullopt;
+        if (!xcb::WaitForPropertyChange(own, window, xcb::QtAtoms().frameExtents, deadline))
+            return std::nullopt;
+        return xcb::FrameExtents(own, xcb::QtAtoms(), window);
+    }
+};
+
+// Watched before anything is asked, so that no answer slips by between asking
+// and waiting.
+FrameQuery::FrameQuery(const QWidget& window, Decoration kind) : kind_(kind) {
+    const Clock::time_point start = Clock::now();
     Knowledge* knowledge = Current();
-    if (knowledge == nullptr) return QMargins();
     const int index = IndexOf(kind);
-    if (knowledge->stated[index] || knowledge->asked[index]) return knowledge->stated[index];
+    if (knowledge == nullptr || knowledge->stated[index] ||
+        (knowledge->keptWaiting && knowledge->asked[index]))
+        return;
+    auto asking = std::make_unique<Asking>();
+    asking->start = start;
+    if (asking->own.Failed()) return;
+    const xcb::Atoms& atoms = xcb::QtAtoms();
+    asking->window = xcb::WindowId(window);
+    const xcb_window_t root = xcb::RootOf(asking->own, asking->window);
+    if (root == XCB_NONE) return;
+    xcb::WatchProperties(asking->own, asking->window);
+    if (!xcb::WindowManagerRuns(asking->own, atoms, root)) {
+        // Nothing frames the windows where no window manager runs.
+        if (!xcb::RedirectHeld(asking->own, root)) {
+            knowledge->stated[0] = knowledge->stated[1] = QMargins();
+            return;
+        }
+        // One that follows no conventions (EWMH) states no frame: the window's
+        // parents tell it once it has framed the window, as it maps it.
+        asking->byParents = true;
+        knowledge->stated[index] = xcb::FrameByParents(asking->own, asking->window);
+    } else {
+        knowledge->stated[index] = xcb::FrameExtents(asking->own, atoms, asking->window);
+    }
+    if (knowledge->stated[index]) return;
+    if (!asking->byParents && !knowledge->asked[index] &&
+        xcb::AnswersFrameRequests(asking->own, atoms, root)) {
+        asking->requested = true;
+        xcb::SendToWindowManager(asking->own, root, asking->window, atoms.requestFrameExtents);
+    }
     knowledge->asked[index] = true;
-    knowledge->stated[index] = Ask(*knowledge, xcb::WindowId(window));
-    return knowledge->stated[index];
+    if (!knowledge->keptWaiting) asking_ = std::move(asking);
+}
+
+FrameQuery::~FrameQuery() = default;
+
+std::optional<QMargins> FrameQuery::Stated() const {
+    const Knowledge* knowledge = Current();
+    if (knowledge == nullptr) return QMargins();
+    return knowledge->stated[IndexOf(kind_)];
+}
+
+std::optional<QMargins> FrameQuery::BeforeMapping() {
+    Knowledge* knowledge = Current();
+    if (const auto stated = Stated();
+        stated || !asking_ || !asking_->requested || knowledge->ignoresRequests)
+        return stated;
+    if (const auto answer = asking_->WaitUntil(asking_->start + requestBound)) {
+        LearnFrame(kind_, *answer);
+        return answer;
+    }
+    knowledge->ignoresRequests = true;
+    return std::nullopt;
+}
+
+std::optional<QMargins> FrameQuery::AfterMapping() {
+    if (const auto stated = Stated(); stated || !asking_) return stated;
+    // Qt's request to map the window reaches the server now, not when its
+    // event loop next runs.
+    xcb_flush(xcb::QtConnection());
+    if (const auto frame = asking_->WaitUntil(asking_->start + answerBound)) {
+        LearnFrame(kind_, *frame);
+        return frame;
+    }
+    Current()->keptWaiting = true;
+    asking_.reset();
+    return std::nullopt;
 }
 
 void LearnFrame(Decoration kind, const QMargins& frame) {

@@ -9,6 +9,7 @@
 #include <QRect>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 class QWidget;
@@ -30,13 +31,37 @@ std::optional<QMargins> StatedFrame(Decoration kind);
 // frame it gives the other kind, else none.
 QMargins GuessedFrame(Decoration kind);
 
-// The frame that windows of this kind get: the stated one; else the window
-// manager is asked about `window` (once per kind), and the GUI thread waits
-// for its answer by its event, a short while at most. Nothing when it does not
-// answer in that while; an answer that comes later arrives through
-// WatchWindowManagerFrames. After one window manager has kept the application
-// waiting in vain, it is still asked but no longer waited for.
-std::optional<QMargins> AskFrame(const QWidget& window, Decoration kind);
+// Learning the frame of one window as it is shown or sized: the window
+// manager is asked about it (once per kind of window), and the GUI thread
+// waits for its answer by its event, a short while at most, counted from
+// before the query connects. A window manager that answers frame requests
+// answers before the window is mapped; one that ignores them frames the
+// window as it maps it, so what is left of the while is waited after mapping.
+// One that has kept the application waiting in vain is asked again but no
+// longer waited for; one without the window manager conventions (EWMH) is
+// neither asked nor waited for: it states no frame. An answer that comes later
+// arrives through WatchWindowManagerFrames.
+class FrameQuery {
+  public:
+    FrameQuery(const QWidget& window, Decoration kind);
+    ~FrameQuery();
+    FrameQuery(const FrameQuery&) = delete;
+    FrameQuery& operator=(const FrameQuery&) = delete;
+
+    // The frame stated for the window or its kind, waiting for a request's
+    // answer only as long as one that answers requests takes.
+    std::optional<QMargins> BeforeMapping();
+    // Once the window has been mapped: the frame the window manager puts round
+    // it, waited for until the while is over.
+    std::optional<QMargins> AfterMapping();
+
+  private:
+    struct Asking;
+    std::optional<QMargins> Stated() const;
+
+    Decoration kind_;
+    std::unique_ptr<Asking> asking_; // none when there is nothing to wait for
+};
 
 // Windows of this kind now get `frame`, as one of them has shown.
 void LearnFrame(Decoration kind, const QMargins& frame);

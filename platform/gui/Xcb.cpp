@@ -156,21 +156,46 @@ void SendToWindowManager(xcb_connection_t* connection, xcb_window_t root, xcb_wi
     Own(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
 }
 
+bool RedirectHeld(xcb_connection_t* connection, xcb_window_t root) {
+    const auto attributes = Own(xcb_get_window_attributes_reply(
+        connection, xcb_get_window_attributes(connection, root), nullptr));
+    return attributes && (attributes->all_event_masks & XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT) != 0;
+}
+
+std::optional<QMargins> FrameByParents(xcb_connection_t* connection, xcb_window_t window) {
+    xcb_window_t outermost = window;
+    while (true) {
+        const auto tree =
+            Own(xcb_query_tree_reply(connection, xcb_query_tree(connection, outermost), nullptr));
+        if (!tree) return std::nullopt;
+        if (tree->parent == tree->root) break;
+        outermost = tree->parent;
+    }
+    if (outermost == window) return std::nullopt;
+    const QRect outer = Geometry(connection, outermost);
+    const QRect client = RootGeometry(connection, window);
+    if (outer.isEmpty() || client.isEmpty()) return std::nullopt;
+    return QMargins(client.left() - outer.left(), client.top() - outer.top(),
+                    outer.right() - client.right(), outer.bottom() - client.bottom());
+}
+
 void WatchProperties(xcb_connection_t* connection, xcb_window_t window) {
-    const std::uint32_t mask = XCB_EVENT_MASK_PROPERTY_CHANGE;
+    const std::uint32_t mask = XCB_EVENT_MASK_PROPERTY_CHANGE | XCB_EVENT_MASK_STRUCTURE_NOTIFY;
     xcb_change_window_attributes(connection, window, XCB_CW_EVENT_MASK, &mask);
     xcb_flush(connection);
 }
 
-bool WaitForPropertyChange(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t property,
-                           std::chrono::steady_clock::time_point deadline) {
+namespace {
+
+// Waits on the connection's own events until one is `wanted` (true) or the
+// deadline passes (false).
+template <class Wanted>
+bool WaitForEvent(xcb_connection_t* connection, std::chrono::steady_clock::time_point deadline,
+                  Wanted wanted) {
     using Clock = std::chrono::steady_clock;
     while (true) {
-        while (const auto event = Own(xcb_poll_for_event(connection))) {
-            if ((event->response_type & 0x7F) != XCB_PROPERTY_NOTIFY) continue;
-            const auto* notify = reinterpret_cast<const xcb_property_notify_event_t*>(event.get());
-            if (notify->window == window && notify->atom == property) return true;
-        }
+        while (const auto event = Own(xcb_poll_for_event(connection)))
+            if (wanted(*event)) return true;
         if (xcb_connection_has_error(connection) != 0) return false;
         const auto left =
             std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now()).count();
@@ -178,6 +203,25 @@ bool WaitForPropertyChange(xcb_connection_t* connection, xcb_window_t window, xc
         pollfd readable{xcb_get_file_descriptor(connection), POLLIN, 0};
         poll(&readable, 1, static_cast<int>(left));
     }
+}
+
+} // namespace
+
+bool WaitForPropertyChange(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t property,
+                           std::chrono::steady_clock::time_point deadline) {
+    return WaitForEvent(connection, deadline, [&](const xcb_generic_event_t& event) {
+        if ((event.response_type & 0x7F) != XCB_PROPERTY_NOTIFY) return false;
+        const auto& notify = reinterpret_cast<const xcb_property_notify_event_t&>(event);
+        return notify.window == window && notify.atom == property;
+    });
+}
+
+bool WaitForReparent(xcb_connection_t* connection, xcb_window_t window,
+                     std::chrono::steady_clock::time_point deadline) {
+    return WaitForEvent(connection, deadline, [&](const xcb_generic_event_t& event) {
+        if ((event.response_type & 0x7F) != XCB_REPARENT_NOTIFY) return false;
+        return reinterpret_cast<const xcb_reparent_notify_event_t&>(event).window == window;
+    });
 }
 
 } // namespace gui::xcb

@@ -106,12 +106,24 @@ bool AnswersFrameRequests(xcb_connection_t* connection, const Atoms& atoms, xcb_
 void SendToWindowManager(xcb_connection_t* connection, xcb_window_t root, xcb_window_t window,
                          xcb_atom_t type, const std::array<std::uint32_t, 5>& data = {});
 
-// Property changes of `window` become events of this connection.
+// Whether a window manager redirects the root's children, as every one does,
+// whether or not it follows the conventions that name it.
+bool RedirectHeld(xcb_connection_t* connection, xcb_window_t root);
+// The frame round the window as its parents show it: what the ancestor that
+// is a child of the root takes beyond the window; none while the window is
+// not reparented.
+std::optional<QMargins> FrameByParents(xcb_connection_t* connection, xcb_window_t window);
+
+// Property changes of `window` become events of this connection, and also its
+// reparenting.
 void WatchProperties(xcb_connection_t* connection, xcb_window_t window);
 // Waits on the connection's own events, until `property` of `window` changes
 // (true) or the deadline passes (false). The window's property changes must
 // be watched on this connection before what is waited for can happen.
 bool WaitForPropertyChange(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t property,
                            std::chrono::steady_clock::time_point deadline);
+// The same until `window` is reparented.
+bool WaitForReparent(xcb_connection_t* connection, xcb_window_t window,
+                     std::chrono::steady_clock::time_point deadline);
 
 } // namespace gui::xcb

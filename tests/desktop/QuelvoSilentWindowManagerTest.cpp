@@ -1,7 +1,7 @@
 // Quelvo's window under a window manager that says it answers frame requests
 // and never does: the window shows, centred with no frame, since nothing frames
-// it; and a frame that the window manager states late still gives the window
-// the outer rectangle the program asked for.
+// it; and a frame that the window manager states late keeps the client area
+// the program set, and the outer rectangle where the program put it.
 #include "calculator/MainWindow.h"
 #include "tests/calculator/QuelvoFixture.h"
 #include "tests/desktop/DesktopSession.h"
@@ -38,7 +38,7 @@ class QuelvoSilentWindowManagerTest : public QuelvoTest {
 
   private slots:
     void windowShowsCentredWithoutFrame();
-    void lateFrameKeepsTheProgramsRectangle();
+    void lateFrameKeepsTheClientArea();
 };
 
 void QuelvoSilentWindowManagerTest::windowShowsCentredWithoutFrame() {
@@ -49,15 +49,19 @@ void QuelvoSilentWindowManagerTest::windowShowsCentredWithoutFrame() {
     QCOMPARE(testsupport::OuterRect(window), outer);
 }
 
-void QuelvoSilentWindowManagerTest::lateFrameKeepsTheProgramsRectangle() {
+// The start-up worked out the shrunk height from no frame at all; a frame
+// that cut it would hide the result field.
+void QuelvoSilentWindowManagerTest::lateFrameKeepsTheClientArea() {
     TF_Quelvo& window = Window();
-    const QRect outer = Unframed(window);
-    QTRY_COMPARE_WITH_TIMEOUT(testsupport::ServerClientRect(window), outer, settleBound);
+    const QRect unframed = Unframed(window);
+    QTRY_COMPARE_WITH_TIMEOUT(testsupport::ServerClientRect(window), unframed, settleBound);
     const QMargins frame(2, 21, 3, 4);
     testsupport::StateFrame(window, frame);
-    QTRY_COMPARE_WITH_TIMEOUT(testsupport::ServerClientRect(window), outer.marginsRemoved(frame),
+    const QRect client = unframed.translated(frame.left(), frame.top());
+    QTRY_COMPARE_WITH_TIMEOUT(testsupport::ServerClientRect(window), client, settleBound);
+    QCOMPARE(client.size(), QSize(600, 65));
+    QTRY_COMPARE_WITH_TIMEOUT(testsupport::OuterRect(window), client.marginsAdded(frame),
                               settleBound);
-    QCOMPARE(testsupport::OuterRect(window), outer);
 }
 
 int main(int argc, char** argv) {
