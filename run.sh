@@ -7,9 +7,9 @@
 # that name stops the command before it starts Quelvo.
 set -euo pipefail
 home=${QUELVO_HOME:-${XDG_DATA_HOME:-$HOME/.local/share}/quelvo}
-mkdir -p "$home"
-home=$(cd "$home" && pwd)
-cd "$(dirname "$0")"
+mkdir -p -- "$home"
+home=$(CDPATH= cd -- "$home" && pwd)
+CDPATH= cd -- "$(dirname -- "$0")"
 source=$PWD
 scripts/link-vantro.sh "$home" "$source/build/bin/Vantro"
 
@@ -23,5 +23,5 @@ if ! scripts/build.sh --programs build >"$log" 2>&1; then
 fi
 
 echo "Starting Quelvo in $home"
-cd "$home"
-exec "$source/build/bin/Quelvo" "$@"
+cd -- "$home"
+exec -- "$source/build/bin/Quelvo" "$@"

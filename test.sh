@@ -3,7 +3,7 @@
 # ./test.sh [--repeat N] repeats the whole suite up to N times to find a test
 # that fails now and then.
 set -euo pipefail
-cd "$(dirname "$0")"
+CDPATH= cd -- "$(dirname -- "$0")"
 scripts/setup.sh test
 scripts/build.sh build
 scripts/test.sh build "$@"

@@ -10,8 +10,10 @@
 
 namespace {
 
-// The double nearest pi/2; angles are scaled through it, division first, so
-// sin 30 in degrees is 0.49999999999999994 as it always was.
+// The double nearest pi/2. An angle argument is divided by the right angle
+// before it meets pi/2, so sin 30 in degrees is 0.49999999999999994 as it
+// always was; a resulting angle meets the right angle first, as dividing a
+// tiny one by pi/2 first would lose its last bits below the normal range.
 constexpr double halfPi = 1.5707963267948966;
 
 enum class Angle {
@@ -146,5 +148,5 @@ double InToPostfix::CalculateFunction(AnsiString name, Stack<double>& stack) {
     const double rightAngle = RightAngle(mode);
     if (rightAngle == 0.0 || function.angle == Angle::None) return function.unary(v);
     if (function.angle == Angle::OfArgument) return function.unary(v / rightAngle * halfPi);
-    return function.unary(v) / halfPi * rightAngle;
+    return function.unary(v) * rightAngle / halfPi;
 }

@@ -9,14 +9,14 @@
 # CMAKE_COMPILE_WARNING_AS_ERROR=ON in the environment (CI sets it) a compiler
 # warning stops the build.
 set -euo pipefail
-cd "$(dirname "$0")/.."
+CDPATH= cd -- "$(dirname -- "$0")/.."
 
 # CMake cannot switch a folder's generator: one configured with another (Make,
 # before Ninja) is configured anew, its old build files left unused.
 forget_other_generator() {
   local cache=$1/CMakeCache.txt
-  if [[ -f $cache ]] && ! grep -qx 'CMAKE_GENERATOR:INTERNAL=Ninja' "$cache"; then
-    rm -rf "$cache" "$1/CMakeFiles"
+  if [[ -f $cache ]] && ! grep -qx -- 'CMAKE_GENERATOR:INTERNAL=Ninja' "$cache"; then
+    rm -rf -- "$cache" "$1/CMakeFiles"
   fi
 }
 

@@ -4,7 +4,7 @@
 # non-zero on any finding (crash, sanitizer report, leak, hang or memory
 # blow-up); the input that found it is written to build-fuzz/findings/.
 set -euo pipefail
-cd "$(dirname "$0")/.."
+CDPATH= cd -- "$(dirname -- "$0")/.."
 dir=build-fuzz
 seconds=${1:-120}
 
@@ -28,6 +28,6 @@ for entry in "${targets[@]}"; do
   work=$(mktemp -d)
   "$dir/bin/$target" "$work" "$corpus" -dict="$dict" \
     -max_total_time="$share" -timeout=25 -rss_limit_mb=2048 -max_len="$length" \
-    -artifact_prefix="$dir/findings/$target-" -print_final_stats=1 || { rm -rf "$work"; exit 1; }
-  rm -rf "$work"
+    -artifact_prefix="$dir/findings/$target-" -print_final_stats=1 || { rm -rf -- "$work"; exit 1; }
+  rm -rf -- "$work"
 done

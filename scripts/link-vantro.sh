@@ -7,9 +7,10 @@
 set -euo pipefail
 link=$1/Vantro
 program=$2
+what=
 
 if [[ -L $link ]]; then
-  target=$(readlink "$link")
+  target=$(readlink -- "$link")
   [[ $target == /*/build/bin/Vantro ]] || what="a link to $target"
 elif [[ -d $link ]]; then
   what="a folder"
@@ -18,7 +19,7 @@ elif [[ -f $link ]]; then
 elif [[ -e $link ]]; then
   what="neither a file nor a folder"
 fi
-if [[ -n ${what:-} ]]; then
+if [[ -n $what ]]; then
   cat >&2 <<MESSAGE
 $link is $what, not the link to the built Vantro that ./run.sh keeps there,
 so Quelvo was not started. Move or rename $link and start ./run.sh again, or
@@ -26,4 +27,4 @@ start Quelvo in another working folder: QUELVO_HOME=FOLDER ./run.sh
 MESSAGE
   exit 1
 fi
-ln -sfn "$program" "$link"
+ln -sfn -- "$program" "$link"

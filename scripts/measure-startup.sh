@@ -7,8 +7,8 @@
 # silent window manager adds. Not a test: it prints figures.
 #   scripts/measure-startup.sh [BUILD_DIR] [RUNS]
 set -euo pipefail
-cd "$(dirname "$0")/.."
+CDPATH= cd -- "$(dirname -- "$0")/.."
 build=${1:-build}
 runs=${2:-10}
 cmake --build "$build" --target startup_bench >/dev/null
-exec "$build/bin/startup_bench" "$runs"
+exec -- "$build/bin/startup_bench" "$runs"

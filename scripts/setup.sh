@@ -7,7 +7,7 @@
 # Once all are found, a note in build/ spares the next call the package query
 # until the package database or this list changes.
 set -euo pipefail
-cd "$(dirname "$0")/.."
+CDPATH= cd -- "$(dirname -- "$0")/.."
 
 run_packages=(cmake ninja-build g++ qt6-base-dev libgl-dev libxcb1-dev fonts-liberation2)
 # libclang-rt-dev follows the default clang's version, as clang does.

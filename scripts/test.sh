@@ -5,7 +5,7 @@
 #   scripts/test.sh [DIR] [--repeat N]   (N: run the whole suite up to N times,
 #                                        stopping at the first failure)
 set -euo pipefail
-cd "$(dirname "$0")/.."
+CDPATH= cd -- "$(dirname -- "$0")/.."
 dir=build
 if [[ $# -gt 0 && $1 != --* ]]; then
   dir=$1

@@ -130,6 +130,12 @@ TEST(BuiltinFunctions, AngleModesConvertAnglesOnly) {
         {"acos", {-1}, grads, Exact(200)},
         {"atan", {1}, degrees, Exact(45)},
         {"atan", {1}, grads, Exact(50)},
+        // Times the right angle before over pi/2: a tiny angle keeps its bits
+        // (dividing first gave 4.4465908125712189e-322 for the first row).
+        {"asin", {5e-324}, degrees, Exact(2.8161741812951053e-322)},
+        {"atan", {5e-324}, grads, Exact(3.1620201333839779e-322)},
+        {"atan", {1e-310}, degrees, Exact(5.7295779513082142e-309)},
+        {"asin", {1e-310}, grads, Exact(6.3661977236757925e-309)},
         {"sinh", {1}, degrees, Value(1.1752011936438014)},
         {"cosh", {0}, grads, Exact(1)},
         {"tanh", {0.5}, degrees, Value(0.46211715726000974)},
