@@ -131,6 +131,49 @@ TEST_F(FileReplacementTest, APlantedTemporaryNameReceivesNothing) {
     EXPECT_EQ(Entries(), "Quelvo.ini " + fs::path(planted).filename().string() + " ");
 }
 
+// Mended: every test that plants a name gave the exclusive create a copy of
+// its own, so the system's one went untested.
+TEST_F(FileReplacementTest, TheSystemsExclusiveCreateLeavesATakenNameAlone) {
+    using Plant = void (*)(const std::string& name, const std::string& victim);
+    struct Case {
+        const char* what;
+        Plant plant;
+        const char* contents; // read through the name afterwards
+    };
+    const Case cases[] = {
+        {"file", [](const std::string& name, const std::string&) { Put(name, "planted"); },
+         "planted"},
+        {"link to a file",
+         [](const std::string& name, const std::string& victim) {
+             Put(victim, "planted");
+             fs::create_symlink(victim, name);
+         },
+         "planted"},
+        {"link that leads nowhere",
+         [](const std::string& name, const std::string& victim) {
+             fs::create_symlink(victim, name);
+         },
+         ""},
+    };
+    const std::string victim = folder_.Path("victim");
+    for (const Case& c : cases) {
+        c.plant(File(), victim);
+        const std::string entries = Entries();
+        const int descriptor = settings::CurrentFileCalls().createNew(File().c_str(), 0600);
+        const int error = errno;
+        if (descriptor >= 0) {
+            settings::WriteWhole(descriptor, "received");
+            close(descriptor);
+        }
+        EXPECT_EQ(descriptor, -1) << c.what;
+        EXPECT_EQ(error, EEXIST) << c.what;
+        EXPECT_EQ(Contents(File()), c.contents) << c.what;
+        EXPECT_EQ(Entries(), entries) << c.what;
+        fs::remove(File());
+        fs::remove(victim);
+    }
+}
+
 // Even a name that was guessed: the file is made anew under another name.
 TEST_F(FileReplacementTest, ATakenTemporaryNameIsNeverOpened) {
     Put(File(), "old");
