@@ -6,6 +6,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <optional>
 #include <utility>
@@ -36,14 +37,21 @@ std::optional<std::string> LinkEnd(const std::string& path) {
     return std::nullopt;
 }
 
-// True once the disk holds room for `size` bytes of the file, which is then at
-// least that long; otherwise the file keeps its old length.
+// True once the disk holds room for the file's first `size` bytes, the file
+// then at least that long; otherwise it keeps its old length and bytes. Room
+// is made from the first hole on (its end, for a file without holes), so a
+// hole inside the file is covered as well as its growth. Blocks before it need
+// none, and where the system makes room by writing a byte into each block,
+// it first reads that byte: this descriptor may only write.
 bool MakeRoom(int descriptor, off_t size) {
     struct stat status {};
     if (fstat(descriptor, &status) != 0) return false;
-    if (size <= status.st_size) return true;
-    if (CurrentFileCalls().reserve(descriptor, status.st_size, size - status.st_size) == 0)
-        return true;
+    // Fails where the file is empty; a file system that cannot tell reports
+    // a hole at the end.
+    const off_t hole = std::max<off_t>(lseek(descriptor, 0, SEEK_HOLE), 0);
+    if (lseek(descriptor, 0, SEEK_SET) != 0) return false;
+    if (size <= hole) return true;
+    if (CurrentFileCalls().reserve(descriptor, hole, size - hole) == 0) return true;
     // A reservation that failed may have grown the file part of the way.
     while (ftruncate(descriptor, status.st_size) != 0 && errno == EINTR) {
     }

@@ -41,8 +41,9 @@ class FileReplacement {
     bool Write(std::string_view bytes);
     // Flushes the new contents to the disk and renames the temporary file over
     // the file; false when any step so far failed, the file then as it was.
-    // In place, room for the new contents is made first, so a full disk leaves
-    // the file as it was; a write that fails after that may not.
+    // In place, room for the new contents is made first, in the holes of a
+    // sparse file as well as beyond its end, so a full disk leaves the file as
+    // it was; a write that fails after that may not.
     bool Commit();
     // Copies the file as it is now, with its mode, to the name given with
     // backupSuffix added, beside that name even when it is a link: the copy is

@@ -303,6 +303,15 @@ class FileSizeLimit {
     sighandler_t savedHandler_ = signal(SIGXFSZ, SIG_IGN);
 };
 
+// A full disk as a reservation meets it: no block at all, or some of them.
+int NoRoom(int, off_t, off_t) {
+    return ENOSPC;
+}
+int RoomForAPart(int descriptor, off_t offset, off_t length) {
+    posix_fallocate(descriptor, offset, length / 2);
+    return ENOSPC;
+}
+
 } // namespace
 
 // Mended: written in place on a full disk, a save that grows the file wrote the
@@ -314,12 +323,8 @@ TEST_F(FileReplacementTest, InPlaceAFullDiskLeavesTheFileAsItWas) {
         Reserve reserve; // none: the kernel's own refusal
     };
     const Case cases[] = {
-        {"no room at all", [](int, off_t, off_t) { return ENOSPC; }},
-        {"room for a part",
-         [](int descriptor, off_t offset, off_t length) {
-             posix_fallocate(descriptor, offset, length / 2);
-             return ENOSPC;
-         }},
+        {"no room at all", NoRoom},
+        {"room for a part", RoomForAPart},
         {"file size limit", nullptr},
     };
     const std::string old = "[Lines]\r\n" + std::string(3000, 'o') + "\r\n[Options]\r\nzoom=0\r\n";
@@ -337,6 +342,38 @@ TEST_F(FileReplacementTest, InPlaceAFullDiskLeavesTheFileAsItWas) {
         // What takes no more room than the old contents needs none.
         EXPECT_TRUE(Save(File(), "[Options]\r\nzoom=0\r\n")) << c.what;
         EXPECT_EQ(Contents(File()), "[Options]\r\nzoom=0\r\n") << c.what;
+        settings::ResetFileCalls();
+    }
+}
+
+// Mended: the reservation covered only the growth beyond the old end, so a
+// save that wrote into a hole of a sparse file ran out of room half-way and
+// left new lines before old ones.
+TEST_F(FileReplacementTest, InPlaceAFullDiskLeavesASparseFileAsItWas) {
+    using Reserve = int (*)(int, off_t, off_t);
+    const Reserve reserves[] = {NoRoom, RoomForAPart};
+    constexpr off_t tailAt = 1 << 20; // a hole of about a megabyte before it
+    const std::string tail = "\r\n[Options]\r\nzoom=0\r\n";
+    // Into the hole, and not as long as the old contents.
+    const std::string shorter = "[Lines]\r\n" + std::string(50000, 'n') + "\r\n";
+    for (const Reserve reserve : reserves) {
+        Put(File(), "[Lines]\r\nold\r\n");
+        const int descriptor = open(File().c_str(), O_WRONLY | O_CLOEXEC);
+        ASSERT_EQ(pwrite(descriptor, tail.data(), tail.size(), tailAt), ssize_t(tail.size()));
+        close(descriptor);
+        ASSERT_LT(Status(File()).st_blocks * 512, tailAt);
+        const std::string old = Contents(File());
+        RefuseTemporaryFiles();
+        settings::TestSeamFileCalls().reserve = reserve;
+        EXPECT_FALSE(Save(File(), shorter));
+        // Megabytes: not to be printed.
+        EXPECT_TRUE(Contents(File()) == old);
+        EXPECT_EQ(Entries(), "Quelvo.ini ");
+        // With room, the new contents are all the file holds.
+        settings::ResetFileCalls();
+        RefuseTemporaryFiles();
+        EXPECT_TRUE(Save(File(), shorter));
+        EXPECT_TRUE(Contents(File()) == shorter);
         settings::ResetFileCalls();
     }
 }
