@@ -66,12 +66,13 @@ FileReplacement::FileReplacement(std::string fileName)
     open_ = true;
     auto temporary = std::make_unique<TemporaryFile>(target_);
     const int error = temporary->Error();
-    if (error == 0)
+    if (error == 0 && temporary->SetOwner(targetStatus_.st_uid, targetStatus_.st_gid))
         temporary_ = std::move(temporary);
     else
-        // In place only where the folder refuses new files: for another cause,
+        // In place where the folder refuses new files or the new one could not
+        // have the file's owner and group, and only there: for another cause,
         // such as a full disk, writing there would put the file itself at risk.
-        failed_ = error != EACCES && error != EPERM;
+        failed_ = error != 0 && error != EACCES && error != EPERM;
 }
 
 // The name may come or go between the steps; a few rounds settle it.
@@ -167,10 +168,15 @@ bool FileReplacement::KeepBackup() const {
     // The file about to be replaced, not one that took its name meanwhile.
     if (fstat(descriptor, &status) != 0 || !SameFile(status, targetStatus_)) return false;
     TemporaryFile backup(name_ + backupSuffix);
+    // Never open to more people than the file: without the file's owner and
+    // group, its owner (who could read the file) alone may use it.
+    const mode_t mode =
+        targetStatus_.st_mode &
+        (backup.SetOwner(targetStatus_.st_uid, targetStatus_.st_gid) ? 07777 : 0700);
     std::vector<char> block(1 << 16);
     for (std::streamsize got; (got = old.sgetn(block.data(), block.size())) > 0;)
         backup.Write(std::string_view(block.data(), static_cast<std::size_t>(got)));
-    return !old.Failed() && backup.Commit(targetStatus_.st_mode & 07777);
+    return !old.Failed() && backup.Commit(mode);
 }
 
 } // namespace settings

@@ -1,10 +1,12 @@
 #pragma once
 // Writing a file whole so that a failure half-way never leaves it truncated or
 // empty: the new contents go into a temporary file beside it, which takes the
-// file's name only once every byte reached the disk. A symbolic link is
-// written through: the file it leads to is replaced and the link stays. Where
-// the folder refuses new files (the user may not write it), the file is
-// written in place, and only once the disk has room for all of it.
+// file's name, owner, group and mode only once every byte reached the disk. A
+// symbolic link is written through: the file it leads to is replaced and the
+// link stays. Where the folder refuses new files (the user may not write it),
+// or where the new file could not have the old one's owner and group (only
+// root gives a file to another user), the file is written in place, keeping
+// them, and only once the disk has room for all of it.
 #include "settings/FileCalls.h"
 #include "settings/TemporaryFile.h"
 
@@ -45,10 +47,13 @@ class FileReplacement {
     // sparse file as well as beyond its end, so a full disk leaves the file as
     // it was; a write that fails after that may not.
     bool Commit();
-    // Copies the file as it is now, with its mode, to the name given with
-    // backupSuffix added, beside that name even when it is a link: the copy is
-    // a new file that replaces whatever had the backup's name. False when the
-    // copy could not be made, and once Write has run.
+    // Copies the file as it is now, with its owner, group and mode, to the
+    // name given with backupSuffix added, beside that name even when it is a
+    // link: the copy is a new file that replaces whatever had the backup's
+    // name. A copy that cannot have the file's owner and group is its own
+    // owner's alone (the mode's bits for the group and others dropped), never
+    // open to more people than the file. False when the copy could not be
+    // made, and once Write has run.
     bool KeepBackup() const;
 
   private:

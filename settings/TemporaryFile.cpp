@@ -56,6 +56,10 @@ bool TemporaryFile::Write(std::string_view bytes) {
     return !failed_;
 }
 
+bool TemporaryFile::SetOwner(uid_t owner, gid_t group) {
+    return descriptor_ >= 0 && CurrentFileCalls().changeOwner(descriptor_, owner, group) == 0;
+}
+
 bool TemporaryFile::Commit(mode_t mode) {
     if (failed_ || descriptor_ < 0) return false;
     const int descriptor = std::exchange(descriptor_, -1);

@@ -24,6 +24,8 @@ class TemporaryFile {
     int Error() const { return error_; }
     // False once any write failed; later writes are not tried.
     bool Write(std::string_view bytes);
+    // Gives the file that owner and group; false where the process may not.
+    bool SetOwner(uid_t owner, gid_t group);
     // Gives the file `mode`, flushes it to the disk, renames it to its name
     // and syncs the folder; false when any step failed.
     bool Commit(mode_t mode);

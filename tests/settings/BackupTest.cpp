@@ -87,6 +87,44 @@ TEST_F(BackupTest, HasTheOldFilesMode) {
     }
 }
 
+// Mended: the backup belonged to the user who saved, in that user's group.
+TEST_F(BackupTest, HasTheOldFilesOwnerAndGroup) {
+    if (!MayGiveAnyOwner()) GTEST_SKIP() << "only root gives a file another owner";
+    Put(File(), "old");
+    chmod(File().c_str(), 0640);
+    ASSERT_EQ(chown(File().c_str(), nobody, nobody), 0);
+    {
+        settings::FileReplacement file(File());
+        EXPECT_TRUE(file.KeepBackup());
+    }
+    const struct stat status = Status(Backup());
+    EXPECT_EQ(status.st_uid, nobody);
+    EXPECT_EQ(status.st_gid, nobody);
+    EXPECT_EQ(status.st_mode & 07777, 0640u);
+    EXPECT_EQ(Contents(Backup()), "old");
+}
+
+// Where it cannot have them, only the user who saved (who could read the
+// file) may use it: it is never open to more people than the file was.
+TEST_F(BackupTest, ThatCannotHaveTheOldOwnerIsItsOwnersAlone) {
+    struct Case {
+        mode_t file;
+        mode_t backup;
+    };
+    const Case cases[] = {{0640, 0600}, {0664, 0600}, {0604, 0600}, {0400, 0400}, {02750, 0700}};
+    for (const Case& c : cases) {
+        Put(File(), "old");
+        chmod(File().c_str(), c.file);
+        RefuseOwners();
+        EXPECT_TRUE(KeepBackupAndSave()) << std::oct << c.file;
+        EXPECT_EQ(Status(Backup()).st_mode & 07777, c.backup) << std::oct << c.file;
+        EXPECT_EQ(Contents(Backup()), "old") << std::oct << c.file;
+        EXPECT_EQ(Contents(File()), "new") << std::oct << c.file;
+        EXPECT_EQ(Status(File()).st_mode & 07777, c.file) << std::oct << c.file;
+        chmod(File().c_str(), 0600);
+    }
+}
+
 // Mended: the backup of a linked Quelvo.ini lay beside the file the link led
 // to, under that file's name, while the status line named Quelvo.ini.bak.
 TEST_F(BackupTest, LiesBesideTheNameGivenOrIsNone) {

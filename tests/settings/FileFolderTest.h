@@ -14,6 +14,7 @@
 #include <set>
 #include <string>
 #include <sys/stat.h>
+#include <unistd.h>
 
 class FileFolderTest : public ::testing::Test {
   protected:
@@ -50,6 +51,16 @@ class FileFolderTest : public ::testing::Test {
             return -1;
         };
     }
+    // As for a user who may not give a file another owner or group.
+    static void RefuseOwners() {
+        settings::TestSeamFileCalls().changeOwner = [](int, uid_t, gid_t) {
+            errno = EPERM;
+            return -1;
+        };
+    }
+    // The user and group nobody, which only root may give a file.
+    static constexpr unsigned nobody = 65534;
+    static bool MayGiveAnyOwner() { return geteuid() == 0; }
     // Save as the calculator does it.
     static bool Save(const std::string& name, const std::string& bytes) {
         settings::FileReplacement file(name);

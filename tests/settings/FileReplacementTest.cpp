@@ -251,6 +251,49 @@ TEST_F(FileReplacementTest, WritesInPlaceWhereNoTemporaryFileCanBeMade) {
     }
 }
 
+// Mended: the new file had the owner and group of the process that saved, so
+// the members of a shared group lost the file, and one saved under sudo
+// became root's.
+TEST_F(FileReplacementTest, KeepsTheOwnerAndGroup) {
+    if (!MayGiveAnyOwner()) GTEST_SKIP() << "only root gives a file another owner";
+    struct Case {
+        uid_t owner;
+        gid_t group;
+    };
+    const Case cases[] = {{nobody, nobody}, {0, nobody}, {nobody, 0}};
+    for (const Case& c : cases) {
+        Put(File(), "old");
+        chmod(File().c_str(), 0640);
+        ASSERT_EQ(chown(File().c_str(), c.owner, c.group), 0);
+        EXPECT_TRUE(Save(File(), "new")) << c.owner << ':' << c.group;
+        const struct stat status = Status(File());
+        EXPECT_EQ(status.st_uid, c.owner);
+        EXPECT_EQ(status.st_gid, c.group);
+        EXPECT_EQ(status.st_mode & 07777, 0640u) << c.owner << ':' << c.group;
+        EXPECT_EQ(Contents(File()), "new") << c.owner << ':' << c.group;
+        EXPECT_EQ(Entries(), "Quelvo.ini ") << c.owner << ':' << c.group;
+    }
+}
+
+// Mended: where the new file could not have the old one's owner and group, it
+// took the file's place with the saving user's. Now the file is written in
+// place and keeps them, and its mode.
+TEST_F(FileReplacementTest, WritesInPlaceWhereTheOwnerCannotBeKept) {
+    Put(File(), "old contents, longer than the new ones");
+    chmod(File().c_str(), 0640);
+    if (MayGiveAnyOwner()) chown(File().c_str(), nobody, nobody);
+    const struct stat old = Status(File());
+    RefuseOwners();
+    EXPECT_TRUE(Save(File(), "new\r\n"));
+    const struct stat status = Status(File());
+    EXPECT_EQ(status.st_ino, old.st_ino);
+    EXPECT_EQ(status.st_uid, old.st_uid);
+    EXPECT_EQ(status.st_gid, old.st_gid);
+    EXPECT_EQ(status.st_mode & 07777, 0640u);
+    EXPECT_EQ(Contents(File()), "new\r\n");
+    EXPECT_EQ(Entries(), "Quelvo.ini ");
+}
+
 // In place every write is still checked.
 TEST_F(FileReplacementTest, WriteInPlaceThatFailsIsReported) {
     Put(File(), "old");
