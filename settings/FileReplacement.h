@@ -8,6 +8,7 @@
 // root gives a file to another user), the file is written in place, keeping
 // them, and only once the disk has room for all of it.
 #include "settings/FileCalls.h"
+#include "settings/FileInput.h"
 #include "settings/TemporaryFile.h"
 
 #include <sys/stat.h>
@@ -18,7 +19,7 @@
 
 namespace settings {
 
-// Added to a file's name for the copy that KeepBackup makes.
+// Added to a file's name for the backup that KeepBackup keeps.
 inline constexpr char backupSuffix[] = ".bak";
 
 class FileReplacement {
@@ -47,18 +48,29 @@ class FileReplacement {
     // sparse file as well as beyond its end, so a full disk leaves the file as
     // it was; a write that fails after that may not.
     bool Commit();
-    // Copies the file as it is now, with its owner, group and mode, to the
-    // name given with backupSuffix added, beside that name even when it is a
-    // link: the copy is a new file that replaces whatever had the backup's
-    // name. A copy that cannot have the file's owner and group is its own
-    // owner's alone (the mode's bits for the group and others dropped), never
-    // open to more people than the file. False when the copy could not be
-    // made, and once Write has run.
-    bool KeepBackup() const;
+    // Keeps the file as it is now beside the name given (even when that is a
+    // link), under that name with backupSuffix added: a copy with the file's
+    // owner, group and mode, a new file that replaces whatever had the
+    // backup's name. A copy that cannot have the file's owner and group is
+    // its owner's alone (the mode's bits for the group and others dropped),
+    // never open to more people than the file. Where the backup's name is the
+    // file itself or a link on the way to it, the copy takes the first free
+    // name with ".1", ".2" ... added instead, replacing nothing. A file that
+    // cannot be read is kept unread, as another name of it (a hard link),
+    // under the backup's name or, where that is taken, the first free one of
+    // these; never when it is written in place.
+    // False when it could not be kept, and once Write has run.
+    bool KeepBackup();
+    // The name KeepBackup kept the file under; empty when there was none to
+    // keep.
+    const std::string& BackupName() const { return backupName_; }
 
   private:
     bool OpenTarget();
     bool CommitInPlace();
+    bool KeepCopy(DescriptorInput& old, int descriptor, const std::string& name,
+                  Placing placing) const;
+    bool KeepLink(const std::string& name, Placing placing) const;
     void RemoveCreatedFile() const;
 
     std::string name_;   // as given
@@ -67,6 +79,7 @@ class FileReplacement {
     int targetDescriptor_ = -1;                // the file itself, open for writing
     std::unique_ptr<TemporaryFile> temporary_; // none when written in place
     std::string inPlace_;                      // the new contents, when written in place
+    std::string backupName_;
     bool open_ = false;
     bool wrote_ = false;
     bool createdTarget_ = false;

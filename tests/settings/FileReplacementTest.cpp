@@ -279,17 +279,10 @@ TEST_F(FileReplacementTest, KeepsTheOwnerAndGroup) {
 // took the file's place with the saving user's. Now the file is written in
 // place and keeps them, and its mode.
 TEST_F(FileReplacementTest, WritesInPlaceWhereTheOwnerCannotBeKept) {
-    Put(File(), "old contents, longer than the new ones");
-    chmod(File().c_str(), 0640);
-    if (MayGiveAnyOwner()) chown(File().c_str(), nobody, nobody);
-    const struct stat old = Status(File());
+    const struct stat old = PutNobodys(File(), "old contents, longer than the new ones", 0640);
     RefuseOwners();
     EXPECT_TRUE(Save(File(), "new\r\n"));
-    const struct stat status = Status(File());
-    EXPECT_EQ(status.st_ino, old.st_ino);
-    EXPECT_EQ(status.st_uid, old.st_uid);
-    EXPECT_EQ(status.st_gid, old.st_gid);
-    EXPECT_EQ(status.st_mode & 07777, 0640u);
+    ExpectSameFile(File(), old);
     EXPECT_EQ(Contents(File()), "new\r\n");
     EXPECT_EQ(Entries(), "Quelvo.ini ");
 }
