@@ -16,9 +16,11 @@ inline constexpr const char* ErrorOpeningSettings = "Error opening Quelvo.ini";
 inline constexpr const char* ErrorWritingSettings = "Error writing Quelvo.ini";
 inline constexpr const char* ErrorWritingSettingsBackup = "Error writing Quelvo.ini.bak";
 // In the status line after the first Save of a run whose start-up could not
-// read all that Quelvo.ini held.
-inline constexpr const char* KeptSettingsBackup =
-    "Saved. The old Quelvo.ini held lines that were not read: it is kept as Quelvo.ini.bak";
+// read all that Quelvo.ini held, followed by the name of the backup beside it:
+// Quelvo.ini.bak, or the first free of Quelvo.ini.bak.1, .2 ... where what has
+// that name is not to be replaced.
+inline constexpr const char* KeptSettingsBackupAs =
+    "Saved. The old Quelvo.ini held lines that were not read: it is kept as ";
 // What leaving the decimals box makes of a text it does not take.
 inline constexpr const char* DecimalsReplacement = "10";
 

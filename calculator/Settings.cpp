@@ -28,7 +28,8 @@ bool ReadInifile() {
         zoomLevel = level;
         ZoomForm();
     });
-    backupBeforeSave = reading.opened && !reading.complete;
+    // A file that could not be opened may hold anything.
+    backupBeforeSave = reading.exists && !reading.complete;
     return reading.opened;
 }
 
@@ -37,6 +38,8 @@ bool ReadInifile() {
 // for it), so a failure leaves the old file as it was. The line being edited is
 // saved with the history. What the start-up could not read is not lost: the
 // first Save keeps the old file as the backup, and saves nothing when it cannot.
+// The status line names the backup, and says nothing of one where there was
+// no file left to keep.
 void TF_Quelvo::B_saveClick(gui::TObject*) {
     settings::FileReplacement file(INIFILE);
     if (!file.IsOpen()) {
@@ -55,7 +58,7 @@ void TF_Quelvo::B_saveClick(gui::TObject*) {
     SettingsLists lists = ProgramLists();
     if (!file.Write(SettingsText(lists, zoomLevel)) || !file.Commit())
         E_result->SetText(gui::ToUnicode(texts::ErrorWritingSettings));
-    else if (keepBackup)
-        StatusPanel->SetCaption(gui::ToUnicode(texts::KeptSettingsBackup));
+    else if (!file.BackupName().empty())
+        StatusPanel->SetCaption(gui::ToUnicode(texts::KeptSettingsBackupAs + file.BackupName()));
     E_infix->SetFocus();
 }

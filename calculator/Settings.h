@@ -6,5 +6,6 @@
 // level as it is read; false, with nothing read, when the file cannot be
 // opened or is not a regular file. Raises EConvertError for a zoom value that
 // is not an integer. When the reading ends at an error or passes over a line,
-// the first Save keeps the file as it is beside the new one.
+// or a regular file of that name cannot be opened for reading, the first Save
+// keeps the file as it is beside the new one.
 bool ReadInifile();

@@ -5,6 +5,8 @@
 #include "settings/SettingsSections.h"
 #include "settings/UserListLines.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <string_view>
 
@@ -88,8 +90,10 @@ SettingsFileReading ReadSettingsFile(const char* fileName, SettingsLists& lists,
     bool passedOver = false;
     const settings::FileReading reading =
         settings::ReadSectionsFromFile(fileName, Reader(lists, onZoom, passedOver));
-    return {reading != settings::FileReading::NotOpened,
-            reading == settings::FileReading::Complete && !passedOver};
+    const bool opened = reading != settings::FileReading::NotOpened;
+    struct stat status {};
+    return {opened, reading == settings::FileReading::Complete && !passedOver,
+            opened || (stat(fileName, &status) == 0 && S_ISREG(status.st_mode))};
 }
 
 AnsiString SettingsText(SettingsLists& lists, std::int32_t zoomLevel) {

@@ -56,6 +56,8 @@ struct SettingsFileReading {
     // Read to its end with no line passed over: the lists and the zoom level
     // hold all it held.
     bool complete = false;
+    // A regular file of that name, whether it could be opened or not.
+    bool exists = false;
 };
 // The same from a file, which is read only when it is a regular file (links
 // followed): anything else is taken as missing, at once.

@@ -21,7 +21,10 @@ FileCalls SystemCalls() {
             [](int descriptor, off_t offset, off_t length) {
                 return ::posix_fallocate(descriptor, offset, length);
             },
-            [](int descriptor) { return ::fsync(descriptor); }};
+            [](int descriptor) { return ::fsync(descriptor); },
+            [](int descriptor, uid_t owner, gid_t group) {
+                return ::fchown(descriptor, owner, group);
+            }};
 }
 
 FileCalls calls = SystemCalls();

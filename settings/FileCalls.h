@@ -24,6 +24,9 @@ struct FileCalls {
     std::function<int(int descriptor, off_t offset, off_t length)> reserve;
     // ::fsync, for files and folders.
     std::function<int(int descriptor)> sync;
+    // ::fchown: fails where the process may not give the file that owner or
+    // group.
+    std::function<int(int descriptor, uid_t owner, gid_t group)> changeOwner;
 };
 
 // The calls in use: the system's unless a test replaced some.

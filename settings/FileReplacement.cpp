@@ -1,12 +1,12 @@
 #include "settings/FileReplacement.h"
 
-#include "settings/FileInput.h"
+#include "settings/FileNames.h"
 
 #include <cerrno>
 #include <fcntl.h>
 #include <unistd.h>
 
-#include <filesystem>
+#include <algorithm>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -15,35 +15,28 @@ namespace settings {
 
 namespace {
 
-bool SameFile(const struct stat& a, const struct stat& b) {
-    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
-}
-
-// Where `path` leads through its symbolic links, as the kernel follows them;
-// the end need not exist. Nothing when a link cannot be read or the links run
-// on beyond the kernel's own limit.
+// Where `path` leads through its symbolic links; the end need not exist.
 std::optional<std::string> LinkEnd(const std::string& path) {
-    namespace fs = std::filesystem;
-    constexpr int maxLinks = 40;
-    fs::path at = path;
-    std::error_code error;
-    for (int link = 0; link <= maxLinks; ++link) {
-        if (!fs::is_symlink(fs::symlink_status(at, error))) return at.string();
-        const fs::path next = fs::read_symlink(at, error);
-        if (error) return std::nullopt;
-        at = at.parent_path() / next; // an absolute target replaces the folder
-    }
-    return std::nullopt;
+    const auto chain = LinkChain(path);
+    if (!chain) return std::nullopt;
+    return chain->back().string();
 }
 
-// True once the disk holds room for `size` bytes of the file, which is then at
-// least that long; otherwise the file keeps its old length.
+// True once the disk holds room for the file's first `size` bytes, the file
+// then at least that long; otherwise it keeps its old length and bytes. Room
+// is made from the first hole on (its end, for a file without holes), so a
+// hole inside the file is covered as well as its growth. Blocks before it need
+// none, and where the system makes room by writing a byte into each block,
+// it first reads that byte: this descriptor may only write.
 bool MakeRoom(int descriptor, off_t size) {
     struct stat status {};
     if (fstat(descriptor, &status) != 0) return false;
-    if (size <= status.st_size) return true;
-    if (CurrentFileCalls().reserve(descriptor, status.st_size, size - status.st_size) == 0)
-        return true;
+    // Fails where the file is empty; a file system that cannot tell reports
+    // a hole at the end.
+    const off_t hole = std::max<off_t>(lseek(descriptor, 0, SEEK_HOLE), 0);
+    if (lseek(descriptor, 0, SEEK_SET) != 0) return false;
+    if (size <= hole) return true;
+    if (CurrentFileCalls().reserve(descriptor, hole, size - hole) == 0) return true;
     // A reservation that failed may have grown the file part of the way.
     while (ftruncate(descriptor, status.st_size) != 0 && errno == EINTR) {
     }
@@ -58,12 +51,13 @@ FileReplacement::FileReplacement(std::string fileName)
     open_ = true;
     auto temporary = std::make_unique<TemporaryFile>(target_);
     const int error = temporary->Error();
-    if (error == 0)
+    if (error == 0 && temporary->SetOwner(targetStatus_.st_uid, targetStatus_.st_gid))
         temporary_ = std::move(temporary);
     else
-        // In place only where the folder refuses new files: for another cause,
+        // In place where the folder refuses new files or the new one could not
+        // have the file's owner and group, and only there: for another cause,
         // such as a full disk, writing there would put the file itself at risk.
-        failed_ = error != EACCES && error != EPERM;
+        failed_ = error != 0 && error != EACCES && error != EPERM;
 }
 
 // The name may come or go between the steps; a few rounds settle it.
@@ -149,20 +143,58 @@ bool FileReplacement::CommitInPlace() {
     return close(descriptor) == 0 && written;
 }
 
-bool FileReplacement::KeepBackup() const {
+bool FileReplacement::KeepBackup() {
     if (!open_ || failed_ || wrote_) return false;
     if (createdTarget_) return true; // there was no file to keep
     const int descriptor = OpenRegularFile(target_.c_str());
-    if (descriptor < 0) return false;
     DescriptorInput old(descriptor);
+    std::string name = name_ + backupSuffix;
+    Placing placing = Placing::Replacing;
+    // A backup put where that name is on the way to the file would be written
+    // over by the save, or the name given would no longer lead to the file
+    // saved. What could not be read is unknown, so it replaces no earlier
+    // backup.
+    if (descriptor < 0 || IsOnTheWay(name, name_)) {
+        name = FirstFreeName(name);
+        placing = Placing::New;
+    }
+    const bool kept = !name.empty() && (descriptor >= 0 ? KeepCopy(old, descriptor, name, placing)
+                                                        : KeepLink(name, placing));
+    if (kept) backupName_ = name;
+    return kept;
+}
+
+bool FileReplacement::KeepCopy(DescriptorInput& old, int descriptor, const std::string& name,
+                               Placing placing) const {
     struct stat status {};
     // The file about to be replaced, not one that took its name meanwhile.
     if (fstat(descriptor, &status) != 0 || !SameFile(status, targetStatus_)) return false;
-    TemporaryFile backup(name_ + backupSuffix);
+    TemporaryFile backup(name);
+    // Never open to more people than the file: without the file's owner and
+    // group, its owner (who could read the file) alone may use it.
+    const mode_t mode =
+        targetStatus_.st_mode &
+        (backup.SetOwner(targetStatus_.st_uid, targetStatus_.st_gid) ? 07777 : 0700);
     std::vector<char> block(1 << 16);
     for (std::streamsize got; (got = old.sgetn(block.data(), block.size())) > 0;)
         backup.Write(std::string_view(block.data(), static_cast<std::size_t>(got)));
-    return !old.Failed() && backup.Commit(targetStatus_.st_mode & 07777);
+    return !old.Failed() && backup.Commit(mode, placing);
+}
+
+// Another name for the file itself (a hard link), which needs no reading: it
+// keeps the bytes, owner, group and mode, and the save takes only the old name
+// from it. Never where the file is written in place, which would change the
+// backup too.
+bool FileReplacement::KeepLink(const std::string& name, Placing placing) const {
+    if (!temporary_) return false;
+    const std::string temporary = TemporaryName(name);
+    if (temporary.empty() || link(target_.c_str(), temporary.c_str()) != 0) return false;
+    struct stat linked {};
+    // The file about to be replaced, not one that took its name meanwhile.
+    const bool kept = lstat(temporary.c_str(), &linked) == 0 && SameFile(linked, targetStatus_) &&
+                      TakeName(temporary, name, placing);
+    if (!kept) unlink(temporary.c_str());
+    return kept && SyncFolderOf(name);
 }
 
 } // namespace settings

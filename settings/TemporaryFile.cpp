@@ -12,32 +12,35 @@
 
 namespace settings {
 
-namespace {
-
 // Twelve letters and digits from the system's random source: about 71 bits,
-// beyond guessing. Empty when the source fails.
-std::string RandomName() {
+// beyond guessing.
+std::string TemporaryName(const std::string& name) {
     constexpr char symbols[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
     unsigned char bytes[12];
     if (getrandom(bytes, sizeof bytes, 0) != static_cast<ssize_t>(sizeof bytes)) return "";
-    std::string name;
+    std::string random;
     for (const unsigned char byte : bytes)
-        name += symbols[byte % (sizeof symbols - 1)];
-    return name;
+        random += symbols[byte % (sizeof symbols - 1)];
+    return name + "." + random + ".tmp";
 }
 
-} // namespace
+// A link is made only where the name is free; the file then drops its old one.
+bool TakeName(const std::string& from, const std::string& to, Placing placing) {
+    if (placing == Placing::Replacing) return std::rename(from.c_str(), to.c_str()) == 0;
+    if (link(from.c_str(), to.c_str()) != 0) return false;
+    unlink(from.c_str());
+    return true;
+}
 
 TemporaryFile::TemporaryFile(std::string name) : name_(std::move(name)) {
     constexpr int attempts = 100;
     error_ = EEXIST;
     for (int attempt = 0; attempt < attempts && error_ == EEXIST; ++attempt) {
-        const std::string random = RandomName();
-        if (random.empty()) {
+        std::string temporaryName = TemporaryName(name_);
+        if (temporaryName.empty()) {
             error_ = errno;
             break;
         }
-        std::string temporaryName = name_ + "." + random + ".tmp";
         // No one else may read it before it has the mode it is to have.
         descriptor_ = CurrentFileCalls().createNew(temporaryName.c_str(), 0600);
         error_ = descriptor_ >= 0 ? 0 : errno;
@@ -56,7 +59,11 @@ bool TemporaryFile::Write(std::string_view bytes) {
     return !failed_;
 }
 
-bool TemporaryFile::Commit(mode_t mode) {
+bool TemporaryFile::SetOwner(uid_t owner, gid_t group) {
+    return descriptor_ >= 0 && CurrentFileCalls().changeOwner(descriptor_, owner, group) == 0;
+}
+
+bool TemporaryFile::Commit(mode_t mode, Placing placing) {
     if (failed_ || descriptor_ < 0) return false;
     const int descriptor = std::exchange(descriptor_, -1);
     // A file system without modes (vfat) refuses it: the file then stays
@@ -65,7 +72,7 @@ bool TemporaryFile::Commit(mode_t mode) {
     const bool flushed = CurrentFileCalls().sync(descriptor) == 0;
     const bool closed = close(descriptor) == 0;
     if (!flushed || !closed) return false;
-    renamed_ = std::rename(temporaryName_.c_str(), name_.c_str()) == 0;
+    renamed_ = TakeName(temporaryName_, name_, placing);
     return renamed_ && SyncFolderOf(name_);
 }
 

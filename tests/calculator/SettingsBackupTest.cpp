@@ -1,20 +1,27 @@
 // The backup that the first Save of a run keeps when the start-up could not
-// read all of Quelvo.ini: the old file's bytes and mode, as Quelvo.ini.bak
-// beside the name Quelvo.ini, whatever had the backup's name before, and the
-// status line telling so.
+// read all of Quelvo.ini, or could not open it: the old file's bytes and mode,
+// as Quelvo.ini.bak beside the name Quelvo.ini, whatever had the backup's name
+// before (under a free name where that is Quelvo.ini itself), and the status
+// line telling so.
 #include "tests/calculator/QuelvoFixture.h"
 
 #include "calculator/CalculatorTexts.h"
 #include "calculator/ProgramState.h"
+#include "calculator/Settings.h"
 #include "platform/gui/BitBtn.h"
 #include "platform/gui/Edit.h"
 #include "platform/gui/Panel.h"
+#include "settings/FileCalls.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
+#include <cerrno>
+#include <fcntl.h>
+#include <string_view>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -49,18 +56,23 @@ class SettingsBackupTest : public QuelvoTest {
 
   private:
     // Types a line and saves, as the user would after a start-up that passed
-    // over a line; the Save keeps the backup and says so.
-    void TypeAndSave() {
+    // over a line; the Save keeps the backup as `keptAs` and says so.
+    void TypeAndSave(const QString& keptAs = backup) {
         TypeLine("typed");
         QTest::mouseClick(Window().B_save, Qt::LeftButton);
         QVERIFY(Window().E_result->Text().isEmpty());
-        QCOMPARE(Window().StatusPanel->Caption(), gui::ToUnicode(texts::KeptSettingsBackup));
+        QCOMPARE(Window().StatusPanel->Caption(),
+                 gui::ToUnicode(texts::KeptSettingsBackupAs) + keptAs);
     }
 
   private slots:
     void whatHasTheBackupsNameIsReplaced_data();
     void whatHasTheBackupsNameIsReplaced();
     void aLinkedFileIsKeptBesideTheLink();
+    void aBackupsNameThatIsTheFileItselfIsLeftAlone_data();
+    void aBackupsNameThatIsTheFileItselfIsLeftAlone();
+    void aFileThatCannotBeReadIsKept();
+    void aFileRemovedMeanwhileIsNotSaidToBeKept();
 };
 
 void SettingsBackupTest::whatHasTheBackupsNameIsReplaced_data() {
@@ -111,6 +123,72 @@ void SettingsBackupTest::aLinkedFileIsKeptBesideTheLink() {
     QVERIFY(QFileInfo(QStringLiteral("Quelvo.ini")).isSymLink());
     QVERIFY(
         Bytes(QStringLiteral("elsewhere/settings.ini")).contains("[Lines]\r\nold\r\ntyped\r\n"));
+}
+
+void SettingsBackupTest::aBackupsNameThatIsTheFileItselfIsLeftAlone_data() {
+    QTest::addColumn<bool>("symbolic"); // Quelvo.ini a link to Quelvo.ini.bak, else a hard link
+    // Mended: the backup went into Quelvo.ini.bak and the Save wrote over it
+    // through the link, while the status line said the old file was kept.
+    QTest::newRow("Quelvo.ini a link to Quelvo.ini.bak") << true;
+    QTest::newRow("both names of one file") << false;
+}
+
+// The old file is kept under a free name beside them, which the status line
+// gives.
+void SettingsBackupTest::aBackupsNameThatIsTheFileItselfIsLeftAlone() {
+    QFETCH(bool, symbolic);
+    Put(backup, partlyRead);
+    if (symbolic)
+        QVERIFY(QFile::link(backup, QStringLiteral("Quelvo.ini")));
+    else
+        QCOMPARE(link("Quelvo.ini.bak", INIFILE), 0);
+    StartAgain();
+    TypeAndSave(QStringLiteral("Quelvo.ini.bak.1"));
+    QCOMPARE(Bytes(QStringLiteral("Quelvo.ini.bak.1")), partlyRead);
+    QCOMPARE(QFileInfo(QStringLiteral("Quelvo.ini")).isSymLink(), symbolic);
+    QVERIFY(InifileBytes().contains("[Lines]\r\nold\r\ntyped\r\n"));
+    QCOMPARE(EntriesOf(QStringLiteral(".")),
+             (QStringList{"Quelvo.ini", backup, QStringLiteral("Quelvo.ini.bak.1")}));
+}
+
+// Mended: a Quelvo.ini the user may write but not read was replaced by the
+// first Save, and all it held was gone. The start-up still says nothing; the
+// Save keeps the file unread, under the backup's name.
+void SettingsBackupTest::aFileThatCannotBeReadIsKept() {
+    const QByteArray held = "[Variables]\r\nk=3\r\n[Lines]\r\nunread\r\n";
+    WriteInifile(held);
+    QCOMPARE(chmod(INIFILE, 0200), 0);
+    // As the start-up meets it: root, whom no mode stops, is refused here.
+    settings::TestSeamFileCalls().open = [](const char* path, int flags, mode_t mode) {
+        if ((flags & O_ACCMODE) == O_RDONLY && std::string_view(path) == INIFILE) {
+            errno = EACCES;
+            return -1;
+        }
+        return ::open(path, flags, mode);
+    };
+    QVERIFY(!ReadInifile());
+    QVERIFY(errorBoxes.isEmpty());
+    QCOMPARE(Window().StatusPanel->Caption(), gui::ToUnicode(STATUSTEXT));
+    TypeAndSave();
+    settings::ResetFileCalls();
+    QCOMPARE(Bytes(backup), held);
+    QCOMPARE(ModeOf(backup), 0200);
+    QVERIFY(InifileBytes().contains("[Lines]\r\ntyped\r\n"));
+    QCOMPARE(EntriesOf(QStringLiteral(".")), (QStringList{"Quelvo.ini", backup}));
+}
+
+// Mended: the status line said the old file was kept as Quelvo.ini.bak,
+// where there was none.
+void SettingsBackupTest::aFileRemovedMeanwhileIsNotSaidToBeKept() {
+    WriteInifile(partlyRead);
+    StartAgain();
+    QVERIFY(QFile::remove(QStringLiteral("Quelvo.ini")));
+    TypeLine("typed");
+    QTest::mouseClick(Window().B_save, Qt::LeftButton);
+    QVERIFY(Window().E_result->Text().isEmpty());
+    QCOMPARE(Window().StatusPanel->Caption(), gui::ToUnicode(STATUSTEXT));
+    QCOMPARE(EntriesOf(QStringLiteral(".")), QStringList{"Quelvo.ini"});
+    QVERIFY(InifileBytes().contains("[Lines]\r\nold\r\ntyped\r\n"));
 }
 
 int main(int argc, char** argv) {

@@ -396,7 +396,8 @@ void SettingsFileTest::handEditedFilesLoseNothing() {
     QFile kept(QStringLiteral("Quelvo.ini.bak"));
     QCOMPARE(kept.exists(), backup);
     QCOMPARE(Window().StatusPanel->Caption(),
-             gui::ToUnicode(backup ? texts::KeptSettingsBackup : STATUSTEXT));
+             backup ? gui::ToUnicode(texts::KeptSettingsBackupAs) + "Quelvo.ini.bak"
+                    : gui::ToUnicode(STATUSTEXT));
     if (!backup) return;
     QVERIFY(kept.open(QIODevice::ReadOnly));
     QCOMPARE(kept.readAll(), file);

@@ -131,6 +131,49 @@ TEST_F(FileReplacementTest, APlantedTemporaryNameReceivesNothing) {
     EXPECT_EQ(Entries(), "Quelvo.ini " + fs::path(planted).filename().string() + " ");
 }
 
+// Mended: every test that plants a name gave the exclusive create a copy of
+// its own, so the system's one went untested.
+TEST_F(FileReplacementTest, TheSystemsExclusiveCreateLeavesATakenNameAlone) {
+    using Plant = void (*)(const std::string& name, const std::string& victim);
+    struct Case {
+        const char* what;
+        Plant plant;
+        const char* contents; // read through the name afterwards
+    };
+    const Case cases[] = {
+        {"file", [](const std::string& name, const std::string&) { Put(name, "planted"); },
+         "planted"},
+        {"link to a file",
+         [](const std::string& name, const std::string& victim) {
+             Put(victim, "planted");
+             fs::create_symlink(victim, name);
+         },
+         "planted"},
+        {"link that leads nowhere",
+         [](const std::string& name, const std::string& victim) {
+             fs::create_symlink(victim, name);
+         },
+         ""},
+    };
+    const std::string victim = folder_.Path("victim");
+    for (const Case& c : cases) {
+        c.plant(File(), victim);
+        const std::string entries = Entries();
+        const int descriptor = settings::CurrentFileCalls().createNew(File().c_str(), 0600);
+        const int error = errno;
+        if (descriptor >= 0) {
+            settings::WriteWhole(descriptor, "received");
+            close(descriptor);
+        }
+        EXPECT_EQ(descriptor, -1) << c.what;
+        EXPECT_EQ(error, EEXIST) << c.what;
+        EXPECT_EQ(Contents(File()), c.contents) << c.what;
+        EXPECT_EQ(Entries(), entries) << c.what;
+        fs::remove(File());
+        fs::remove(victim);
+    }
+}
+
 // Even a name that was guessed: the file is made anew under another name.
 TEST_F(FileReplacementTest, ATakenTemporaryNameIsNeverOpened) {
     Put(File(), "old");
@@ -208,6 +251,42 @@ TEST_F(FileReplacementTest, WritesInPlaceWhereNoTemporaryFileCanBeMade) {
     }
 }
 
+// Mended: the new file had the owner and group of the process that saved, so
+// the members of a shared group lost the file, and one saved under sudo
+// became root's.
+TEST_F(FileReplacementTest, KeepsTheOwnerAndGroup) {
+    if (!MayGiveAnyOwner()) GTEST_SKIP() << "only root gives a file another owner";
+    struct Case {
+        uid_t owner;
+        gid_t group;
+    };
+    const Case cases[] = {{nobody, nobody}, {0, nobody}, {nobody, 0}};
+    for (const Case& c : cases) {
+        Put(File(), "old");
+        chmod(File().c_str(), 0640);
+        ASSERT_EQ(chown(File().c_str(), c.owner, c.group), 0);
+        EXPECT_TRUE(Save(File(), "new")) << c.owner << ':' << c.group;
+        const struct stat status = Status(File());
+        EXPECT_EQ(status.st_uid, c.owner);
+        EXPECT_EQ(status.st_gid, c.group);
+        EXPECT_EQ(status.st_mode & 07777, 0640u) << c.owner << ':' << c.group;
+        EXPECT_EQ(Contents(File()), "new") << c.owner << ':' << c.group;
+        EXPECT_EQ(Entries(), "Quelvo.ini ") << c.owner << ':' << c.group;
+    }
+}
+
+// Mended: where the new file could not have the old one's owner and group, it
+// took the file's place with the saving user's. Now the file is written in
+// place and keeps them, and its mode.
+TEST_F(FileReplacementTest, WritesInPlaceWhereTheOwnerCannotBeKept) {
+    const struct stat old = PutNobodys(File(), "old contents, longer than the new ones", 0640);
+    RefuseOwners();
+    EXPECT_TRUE(Save(File(), "new\r\n"));
+    ExpectSameFile(File(), old);
+    EXPECT_EQ(Contents(File()), "new\r\n");
+    EXPECT_EQ(Entries(), "Quelvo.ini ");
+}
+
 // In place every write is still checked.
 TEST_F(FileReplacementTest, WriteInPlaceThatFailsIsReported) {
     Put(File(), "old");
@@ -260,6 +339,15 @@ class FileSizeLimit {
     sighandler_t savedHandler_ = signal(SIGXFSZ, SIG_IGN);
 };
 
+// A full disk as a reservation meets it: no block at all, or some of them.
+int NoRoom(int, off_t, off_t) {
+    return ENOSPC;
+}
+int RoomForAPart(int descriptor, off_t offset, off_t length) {
+    posix_fallocate(descriptor, offset, length / 2);
+    return ENOSPC;
+}
+
 } // namespace
 
 // Mended: written in place on a full disk, a save that grows the file wrote the
@@ -271,12 +359,8 @@ TEST_F(FileReplacementTest, InPlaceAFullDiskLeavesTheFileAsItWas) {
         Reserve reserve; // none: the kernel's own refusal
     };
     const Case cases[] = {
-        {"no room at all", [](int, off_t, off_t) { return ENOSPC; }},
-        {"room for a part",
-         [](int descriptor, off_t offset, off_t length) {
-             posix_fallocate(descriptor, offset, length / 2);
-             return ENOSPC;
-         }},
+        {"no room at all", NoRoom},
+        {"room for a part", RoomForAPart},
         {"file size limit", nullptr},
     };
     const std::string old = "[Lines]\r\n" + std::string(3000, 'o') + "\r\n[Options]\r\nzoom=0\r\n";
@@ -294,6 +378,38 @@ TEST_F(FileReplacementTest, InPlaceAFullDiskLeavesTheFileAsItWas) {
         // What takes no more room than the old contents needs none.
         EXPECT_TRUE(Save(File(), "[Options]\r\nzoom=0\r\n")) << c.what;
         EXPECT_EQ(Contents(File()), "[Options]\r\nzoom=0\r\n") << c.what;
+        settings::ResetFileCalls();
+    }
+}
+
+// Mended: the reservation covered only the growth beyond the old end, so a
+// save that wrote into a hole of a sparse file ran out of room half-way and
+// left new lines before old ones.
+TEST_F(FileReplacementTest, InPlaceAFullDiskLeavesASparseFileAsItWas) {
+    using Reserve = int (*)(int, off_t, off_t);
+    const Reserve reserves[] = {NoRoom, RoomForAPart};
+    constexpr off_t tailAt = 1 << 20; // a hole of about a megabyte before it
+    const std::string tail = "\r\n[Options]\r\nzoom=0\r\n";
+    // Into the hole, and not as long as the old contents.
+    const std::string shorter = "[Lines]\r\n" + std::string(50000, 'n') + "\r\n";
+    for (const Reserve reserve : reserves) {
+        Put(File(), "[Lines]\r\nold\r\n");
+        const int descriptor = open(File().c_str(), O_WRONLY | O_CLOEXEC);
+        ASSERT_EQ(pwrite(descriptor, tail.data(), tail.size(), tailAt), ssize_t(tail.size()));
+        close(descriptor);
+        ASSERT_LT(Status(File()).st_blocks * 512, tailAt);
+        const std::string old = Contents(File());
+        RefuseTemporaryFiles();
+        settings::TestSeamFileCalls().reserve = reserve;
+        EXPECT_FALSE(Save(File(), shorter));
+        // Megabytes: not to be printed.
+        EXPECT_TRUE(Contents(File()) == old);
+        EXPECT_EQ(Entries(), "Quelvo.ini ");
+        // With room, the new contents are all the file holds.
+        settings::ResetFileCalls();
+        RefuseTemporaryFiles();
+        EXPECT_TRUE(Save(File(), shorter));
+        EXPECT_TRUE(Contents(File()) == shorter);
         settings::ResetFileCalls();
     }
 }
