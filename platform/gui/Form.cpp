@@ -65,19 +65,48 @@ void TForm::LearnFrame() {
     GoByKnownFrame();
 }
 
+int TForm::Width() const {
+    NoteProgramRead();
+    return width() + Frame().left() + Frame().right();
+}
+
+int TForm::Height() const {
+    NoteProgramRead();
+    return height() + Frame().top() + Frame().bottom();
+}
+
+void TForm::NoteProgramRead() const {
+    if (!placed_ && OnX11() && !frameReadUnshown_ && !placement_.FrameStated() &&
+        !StatedFrame(Kind()))
+        frameReadUnshown_ = Frame();
+}
+
+QMargins TForm::ProgramFrame() const {
+    return frameReadUnshown_.value_or(Frame());
+}
+
 void TForm::SetWidth(int value) {
     LearnFrame();
-    SetOuterSize(value, Height());
+    const QMargins frame = ProgramFrame();
+    SetOuterSize(value, height() + frame.top() + frame.bottom());
 }
 
 void TForm::SetHeight(int value) {
     LearnFrame();
-    SetOuterSize(Width(), value);
+    const QMargins frame = ProgramFrame();
+    SetOuterSize(width() + frame.left() + frame.right(), value);
 }
 
 void TForm::SetOuterSize(int width, int height) {
     GoByKnownFrame();
-    ApplyClientSize(placement_.AskOuterSize(QSize(width, height)));
+    const QSize outer(std::max(width, 0), std::max(height, 0));
+    if (!frameReadUnshown_) {
+        ApplyClientSize(placement_.AskOuterSize(outer));
+        return;
+    }
+    const QSize client = outer.shrunkBy(*frameReadUnshown_).expandedTo(QSize(0, 0));
+    placement_.AskClientSize(client);
+    ApplyClientSize(client);
 }
 
 void TForm::SetClientSize(int width, int height) {
@@ -206,7 +235,9 @@ void TForm::setVisible(bool visible) {
     if (!placed_) {
         placed_ = true;
         if (position_ == TPosition::poDesktopCenter && screen() != nullptr) {
-            QRect outer(Left(), Top(), Width(), Height());
+            const QMargins frame = Frame();
+            QRect outer(Left(), Top(), width() + frame.left() + frame.right(),
+                        height() + frame.top() + frame.bottom());
             outer.moveCenter(screen()->availableGeometry().center());
             PlaceAt(outer.left(), outer.top());
         }

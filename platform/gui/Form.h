@@ -38,8 +38,8 @@ class TForm : public QWidget {
 
     int Left() const { return geometry().x() - PositionFrame().left(); }
     int Top() const { return geometry().y() - PositionFrame().top(); }
-    int Width() const { return width() + Frame().left() + Frame().right(); }
-    int Height() const { return height() + Frame().top() + Frame().bottom(); }
+    int Width() const;
+    int Height() const;
     void SetLeft(int value) { PlaceAt(value, Top()); }
     void SetTop(int value) { PlaceAt(Left(), value); }
     // Learn the frame first, as the outer size is made of it.
@@ -92,6 +92,11 @@ class TForm : public QWidget {
     QMargins QtFrame() const;
     Decoration Kind() const;
     void GoByKnownFrame();
+    // The frame the program's outer sizes are made of: the one it read them
+    // by before the window was first shown, while the frame was only guessed
+    // (it works its later sizes out of those); else the one gone by now.
+    QMargins ProgramFrame() const;
+    void NoteProgramRead() const;
     void SetOuterSize(int width, int height);
     void ApplyClientSize(QSize size);
     void ApplyPosition();
@@ -109,6 +114,7 @@ class TForm : public QWidget {
     TPosition position_ = TPosition::poDesigned;
     bool placed_ = false;
     WindowPlacement placement_;
+    mutable std::optional<QMargins> frameReadUnshown_;
 };
 
 } // namespace gui
