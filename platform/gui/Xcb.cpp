@@ -37,11 +37,6 @@ Connection::~Connection() {
     xcb_disconnect(connection_);
 }
 
-xcb_window_t Connection::Root() const {
-    if (Failed()) return XCB_NONE;
-    return xcb_setup_roots_iterator(xcb_get_setup(connection_)).data->root;
-}
-
 Atoms Atoms::Intern(xcb_connection_t* connection) {
     Atoms atoms;
     const struct {
@@ -57,8 +52,6 @@ Atoms Atoms::Intern(xcb_connection_t* connection) {
         {&atoms.maximizedHorz, "_NET_WM_STATE_MAXIMIZED_HORZ"},
         {&atoms.fullscreen, "_NET_WM_STATE_FULLSCREEN"},
         {&atoms.hidden, "_NET_WM_STATE_HIDDEN"},
-        {&atoms.moveResizeWindow, "_NET_MOVERESIZE_WINDOW"},
-        {&atoms.openboxControl, "_OB_CONTROL"},
     };
     xcb_intern_atom_cookie_t cookies[std::size(names)];
     for (std::size_t n = 0; n < std::size(names); ++n)
@@ -77,21 +70,6 @@ std::vector<std::uint32_t> Property(xcb_connection_t* connection, xcb_window_t w
     if (!reply || reply->format != 32) return {};
     const auto* values = static_cast<const std::uint32_t*>(xcb_get_property_value(reply.get()));
     return {values, values + xcb_get_property_value_length(reply.get()) / 4};
-}
-
-void SetProperty(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t property,
-                 xcb_atom_t type, const std::vector<std::uint32_t>& values) {
-    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, window, property, type, 32,
-                        static_cast<std::uint32_t>(values.size()), values.data());
-    xcb_flush(connection);
-}
-
-QRect Geometry(xcb_connection_t* connection, xcb_window_t window) {
-    const auto reply =
-        Own(xcb_get_geometry_reply(connection, xcb_get_geometry(connection, window), nullptr));
-    if (!reply) return {};
-    const int border = 2 * reply->border_width;
-    return {reply->x, reply->y, reply->width + border, reply->height + border};
 }
 
 QRect RootGeometry(xcb_connection_t* connection, xcb_window_t window) {
@@ -162,6 +140,19 @@ bool RedirectHeld(xcb_connection_t* connection, xcb_window_t root) {
     return attributes && (attributes->all_event_masks & XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT) != 0;
 }
 
+namespace {
+
+// A child of the root: where it lies, with its X border.
+QRect OnRootWithBorder(xcb_connection_t* connection, xcb_window_t window) {
+    const auto reply =
+        Own(xcb_get_geometry_reply(connection, xcb_get_geometry(connection, window), nullptr));
+    if (!reply) return {};
+    const int border = 2 * reply->border_width;
+    return {reply->x, reply->y, reply->width + border, reply->height + border};
+}
+
+} // namespace
+
 std::optional<QMargins> FrameByParents(xcb_connection_t* connection, xcb_window_t window) {
     xcb_window_t outermost = window;
     while (true) {
@@ -172,7 +163,7 @@ std::optional<QMargins> FrameByParents(xcb_connection_t* connection, xcb_window_
         outermost = tree->parent;
     }
     if (outermost == window) return std::nullopt;
-    const QRect outer = Geometry(connection, outermost);
+    const QRect outer = OnRootWithBorder(connection, outermost);
     const QRect client = RootGeometry(connection, window);
     if (outer.isEmpty() || client.isEmpty()) return std::nullopt;
     return QMargins(client.left() - outer.left(), client.top() - outer.top(),

@@ -47,8 +47,6 @@ class Connection {
     bool Failed() const { return xcb_connection_has_error(connection_) != 0; }
     xcb_connection_t* get() const { return connection_; }
     operator xcb_connection_t*() const { return connection_; }
-    // The root window of the first screen.
-    xcb_window_t Root() const;
 
   private:
     xcb_connection_t* connection_;
@@ -65,8 +63,6 @@ struct Atoms {
     xcb_atom_t maximizedHorz = XCB_NONE;
     xcb_atom_t fullscreen = XCB_NONE;
     xcb_atom_t hidden = XCB_NONE;
-    xcb_atom_t moveResizeWindow = XCB_NONE;
-    xcb_atom_t openboxControl = XCB_NONE;
 
     static Atoms Intern(xcb_connection_t* connection);
 };
@@ -78,11 +74,7 @@ const Atoms& QtAtoms();
 // window is gone.
 std::vector<std::uint32_t> Property(xcb_connection_t* connection, xcb_window_t window,
                                     xcb_atom_t property, xcb_atom_t type);
-void SetProperty(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t property,
-                 xcb_atom_t type, const std::vector<std::uint32_t>& values);
 
-// The window's place in its parent and its size with its X border.
-QRect Geometry(xcb_connection_t* connection, xcb_window_t window);
 // The window's place on its root window and its size; empty when it is gone.
 QRect RootGeometry(xcb_connection_t* connection, xcb_window_t window);
 xcb_window_t RootOf(xcb_connection_t* connection, xcb_window_t window);

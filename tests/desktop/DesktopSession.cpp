@@ -1,6 +1,6 @@
 #include "tests/desktop/DesktopSession.h"
 
-#include "platform/gui/Xcb.h"
+#include "tests/desktop/TestXcb.h"
 
 #include <QDir>
 #include <QFile>
@@ -184,10 +184,10 @@ void DesktopSession::ChangeTheme() {
 )");
     settings.close();
     const gui::xcb::Connection connection(display_.c_str());
-    const xcb_window_t root = connection.Root();
+    const xcb_window_t root = xcb::Root(connection);
     const std::uint32_t reconfigure = 1;
-    gui::xcb::SendToWindowManager(
-        connection, root, root, gui::xcb::Atoms::Intern(connection).openboxControl, {reconfigure});
+    gui::xcb::SendToWindowManager(connection, root, root, xcb::Atom(connection, "_OB_CONTROL"),
+                                  {reconfigure});
 }
 
 // openbox is ready once it answers a frame request for a window of the
@@ -198,7 +198,7 @@ bool DesktopSession::WaitForWindowManager() {
     const gui::xcb::Connection connection(display_.c_str());
     if (connection.Failed()) return false;
     const auto atoms = gui::xcb::Atoms::Intern(connection);
-    const xcb_window_t root = connection.Root();
+    const xcb_window_t root = xcb::Root(connection);
     const bool silent = kind_ == WindowManager::silent;
     const xcb_window_t watched = silent ? root : xcb_generate_id(connection);
     if (!silent)

@@ -1,6 +1,6 @@
 #include "tests/desktop/ServerGeometry.h"
 
-#include "platform/gui/Xcb.h"
+#include "tests/desktop/TestXcb.h"
 
 #include <QWidget>
 
@@ -23,7 +23,7 @@ QRect ServerOuterRect(const QWidget& window) {
         if (tree->parent == tree->root) break;
         outermost = tree->parent;
     }
-    return gui::xcb::Geometry(connection, outermost);
+    return xcb::Geometry(connection, outermost);
 }
 
 QMargins ServerFrame(const QWidget& window) {

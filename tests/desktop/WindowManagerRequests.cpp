@@ -1,6 +1,6 @@
 #include "tests/desktop/WindowManagerRequests.h"
 
-#include "platform/gui/Xcb.h"
+#include "tests/desktop/TestXcb.h"
 
 #include <QWidget>
 
@@ -11,32 +11,32 @@ namespace testsupport {
 
 namespace {
 
-namespace xcb = gui::xcb;
+using namespace gui::xcb;
 
 // The request comes from a user's tool, such as a pager.
 constexpr std::uint32_t userSource = 2;
 
 void Send(const QWidget& window, xcb_atom_t type, const std::array<std::uint32_t, 5>& data) {
-    xcb_connection_t* connection = xcb::QtConnection();
-    const xcb_window_t id = xcb::WindowId(window);
-    xcb::SendToWindowManager(connection, xcb::RootOf(connection, id), id, type, data);
+    xcb_connection_t* connection = QtConnection();
+    const xcb_window_t id = WindowId(window);
+    SendToWindowManager(connection, RootOf(connection, id), id, type, data);
 }
 
 } // namespace
 
 void Maximize(const QWidget& window) {
     const std::uint32_t add = 1;
-    Send(window, xcb::QtAtoms().wmState,
-         {add, xcb::QtAtoms().maximizedVert, xcb::QtAtoms().maximizedHorz, userSource, 0});
+    Send(window, QtAtoms().wmState,
+         {add, QtAtoms().maximizedVert, QtAtoms().maximizedHorz, userSource, 0});
 }
 
 bool ServerSaysMaximized(const QWidget& window) {
-    const auto states = xcb::Property(xcb::QtConnection(), xcb::WindowId(window),
-                                      xcb::QtAtoms().wmState, XCB_ATOM_ATOM);
+    const auto states =
+        Property(QtConnection(), WindowId(window), QtAtoms().wmState, XCB_ATOM_ATOM);
     const auto has = [&states](xcb_atom_t state) {
         return std::find(states.begin(), states.end(), state) != states.end();
     };
-    return has(xcb::QtAtoms().maximizedVert) && has(xcb::QtAtoms().maximizedHorz);
+    return has(QtAtoms().maximizedVert) && has(QtAtoms().maximizedHorz);
 }
 
 // The position is the client area's (static gravity), as a drag keeps the
@@ -44,14 +44,14 @@ bool ServerSaysMaximized(const QWidget& window) {
 void MoveByWindowManager(const QWidget& window, QPoint client) {
     const std::uint32_t staticGravity = 10;
     const std::uint32_t xAndY = 1u << 8 | 1u << 9;
-    Send(window, xcb::QtAtoms().moveResizeWindow,
+    Send(window, xcb::Atom(QtConnection(), "_NET_MOVERESIZE_WINDOW"),
          {staticGravity | xAndY | userSource << 12, static_cast<std::uint32_t>(client.x()),
           static_cast<std::uint32_t>(client.y()), 0, 0});
 }
 
 void StateFrame(const QWidget& window, const QMargins& frame) {
     xcb::SetProperty(
-        xcb::QtConnection(), xcb::WindowId(window), xcb::QtAtoms().frameExtents, XCB_ATOM_CARDINAL,
+        QtConnection(), WindowId(window), QtAtoms().frameExtents, XCB_ATOM_CARDINAL,
         {static_cast<std::uint32_t>(frame.left()), static_cast<std::uint32_t>(frame.right()),
          static_cast<std::uint32_t>(frame.top()), static_cast<std::uint32_t>(frame.bottom())});
 }

@@ -19,7 +19,8 @@
 
 namespace {
 
-// The text the issue pasted: two settings lines ride on an expression.
+// Three lines pasted as one: two settings lines ride on an expression, and
+// a field that kept them would write them into the settings file.
 const QString threeLines = QStringLiteral("sin(1)\n[Variables]\nevil=42");
 
 // A field of one of the two kinds.
