@@ -3,7 +3,7 @@
 #   scripts/setup.sh run    building and running Quelvo and Vantro
 #   scripts/setup.sh test   that, and the test and bench libraries, clang with its
 #                           sanitizer and libFuzzer runtime (fuzzing, CI) and the X
-#                           server and window manager the desktop tests start
+#                           server and the window managers the desktop tests start
 # Once all are found, a note in build/ spares the next call the package query
 # until the package database or this list changes.
 set -euo pipefail
@@ -11,7 +11,8 @@ CDPATH= cd -- "$(dirname -- "$0")/.."
 
 run_packages=(cmake ninja-build g++ qt6-base-dev libgl-dev libxcb1-dev fonts-liberation2)
 # libclang-rt-dev follows the default clang's version, as clang does.
-test_packages=(libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-dev xvfb openbox)
+test_packages=(libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-dev xvfb openbox fluxbox
+               twm)
 
 kind=${1:-test}
 case $kind in

@@ -180,12 +180,14 @@ void TForm::FollowWindowManagerFrames() {
 }
 
 // A frame that fits a state the window manager gave the window says nothing
-// of the window's kind.
+// of the window's kind. Where the window manager has already put the window
+// as asked (by north-west gravity), asking again would only race with it.
 void TForm::AdoptWindowManagerFrame(const FrameChange& change) {
     if (!change.managedState) gui::LearnFrame(Kind(), change.frame);
     const QRect client = change.client.value_or(geometry());
     if (placement_.StateFrame(change.frame, change.managedState, {geometry(), client}) ==
-        WindowPlacement::Outcome::reapply)
+            WindowPlacement::Outcome::reapply &&
+        !(change.client && placement_.PlacedAsAsked(*change.client)))
         ApplyAskedPlacement();
 }
 
@@ -251,7 +253,8 @@ void TForm::setVisible(bool visible) {
     QWidget::setVisible(true);
     if (frame)
         if (const std::optional<QMargins> framed = frame->AfterMapping())
-            AdoptWindowManagerFrame({*framed, false, std::nullopt});
+            AdoptWindowManagerFrame(
+                {*framed, false, xcb::RootGeometry(xcb::QtConnection(), xcb::WindowId(*this))});
     // A form that is shown takes the activation, as on the platform the programs
     // were written for; without a window manager nothing else would give it.
     activateWindow();

@@ -40,6 +40,10 @@ class WindowPlacement {
     // asked point itself).
     std::optional<QPoint> AskedClientPosition() const;
 
+    // Whether the client area lies where and as large as the program asked,
+    // by the frame gone by.
+    bool PlacedAsAsked(const QRect& client) const { return PlacedWith(client, frame_); }
+
     enum class Outcome {
         unchanged,  // the same frame as before
         reapply,    // the program's placement again, by the new frame

@@ -1,5 +1,6 @@
 #include "tests/desktop/DesktopSession.h"
 
+#include "tests/desktop/StandInWindowManager.h"
 #include "tests/desktop/TestXcb.h"
 
 #include <QDir>
@@ -15,7 +16,11 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <functional>
+#include <iterator>
 #include <memory>
+#include <optional>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -35,6 +40,15 @@ using Clock = std::chrono::steady_clock;
 constexpr std::chrono::seconds startBound{60};
 constexpr std::chrono::seconds stopBound{20};
 constexpr std::chrono::milliseconds resendInterval{50};
+
+constexpr struct {
+    std::string_view name;
+    WindowManager kind;
+} windowManagerNames[] = {
+    {"none", WindowManager::none},       {"openbox", WindowManager::openbox},
+    {"fluxbox", WindowManager::fluxbox}, {"twm", WindowManager::twm},
+    {"silent", WindowManager::silent},   {"late-framing", WindowManager::lateFraming},
+};
 
 // Starts `arguments` (no shell; the program is looked up in PATH) with
 // `environment` added, its output dropped or sent to `output`, and `keepOpen`
@@ -79,7 +93,37 @@ std::string ReadDisplayNumber(int fd, Clock::time_point deadline) {
     return "";
 }
 
+// A window of the session's own, to see what the window manager does with
+// one; it goes with the connection.
+xcb_window_t MakeProbe(xcb_connection_t* connection) {
+    const xcb_window_t probe = xcb_generate_id(connection);
+    xcb_create_window(connection, XCB_COPY_FROM_PARENT, probe, xcb::Root(connection), 0, 0, 100,
+                      100, 0, XCB_WINDOW_CLASS_INPUT_OUTPUT, XCB_COPY_FROM_PARENT, 0, nullptr);
+    return probe;
+}
+
 } // namespace
+
+std::optional<WindowManager> TakeWindowManagerOption(int& argc, char** argv,
+                                                     WindowManager fallback) {
+    constexpr std::string_view option = "--window-manager=";
+    std::optional<WindowManager> chosen = fallback;
+    int kept = 0;
+    for (int n = 0; n < argc; ++n) {
+        const std::string_view argument = argv[n];
+        if (argument.substr(0, option.size()) != option) {
+            argv[kept++] = argv[n];
+            continue;
+        }
+        const auto* named = std::find_if(
+            std::begin(windowManagerNames), std::end(windowManagerNames),
+            [&](const auto& entry) { return entry.name == argument.substr(option.size()); });
+        chosen = named != std::end(windowManagerNames) ? std::optional(named->kind) : std::nullopt;
+    }
+    argc = kept;
+    argv[kept] = nullptr;
+    return chosen;
+}
 
 ChildProcess::ChildProcess(const std::vector<std::string>& arguments,
                            const std::vector<std::string>& environment, int keepOpen, int output)
@@ -118,26 +162,64 @@ DesktopSession::~DesktopSession() {
     current = nullptr;
 }
 
-// openbox reads its settings from a folder of the session's own, which starts
-// empty (so the system's are taken) and where a new theme can be put later.
+// The window manager's home and settings folders are the session's own, which
+// start empty (so the system's settings are taken where the session writes
+// none) and where a new theme can be put later.
 void DesktopSession::Start() {
-    if (!StartServer()) return;
+    if (!StartServer() || kind_ == WindowManager::none) return;
+    const std::string folder = settingsFolder_.path().toStdString();
     const std::vector<std::string> environment{
-        "DISPLAY=" + display_, "XDG_CONFIG_HOME=" + settingsFolder_.path().toStdString()};
-    switch (kind_) {
-    case WindowManager::none:
-        return;
-    case WindowManager::openbox:
-        windowManager_ = std::make_unique<ChildProcess>(
-            std::vector<std::string>{"openbox", "--sm-disable"}, environment);
-        break;
-    case WindowManager::silent:
-        windowManager_ = std::make_unique<ChildProcess>(
-            std::vector<std::string>{SILENT_WINDOW_MANAGER}, environment);
-        break;
-    }
+        "DISPLAY=" + display_, "HOME=" + folder, "XDG_CONFIG_HOME=" + folder,
+        "XDG_CACHE_HOME=" + folder + "/.cache", "XDG_DATA_HOME=" + folder + "/.local/share"};
+    windowManager_ = std::make_unique<ChildProcess>(WindowManagerCommand(), environment);
     if (!WaitForWindowManager())
         failure_ = "the window manager did not take " + display_ + " in time";
+}
+
+std::vector<std::string> DesktopSession::WindowManagerCommand() {
+    switch (kind_) {
+    case WindowManager::openbox:
+        return {"openbox", "--sm-disable"};
+    case WindowManager::fluxbox:
+        WriteFluxboxSettings();
+        return {"fluxbox"};
+    case WindowManager::twm:
+        // Windows are placed where they ask, or else by twm, never by the
+        // user's pointer. The X server's own font stands in for twm's
+        // default ones, which an X server may lack.
+        return {"twm", "-s", "-f",
+                WriteSettings(QStringLiteral("twmrc"),
+                              "NoGrabServer\nRandomPlacement\nTitleFont \"fixed\"\n"
+                              "ResizeFont \"fixed\"\nMenuFont \"fixed\"\nIconFont \"fixed\"\n"
+                              "IconManagerFont \"fixed\"\n")};
+    case WindowManager::silent:
+        return {SILENT_WINDOW_MANAGER};
+    case WindowManager::lateFraming:
+        return {SILENT_WINDOW_MANAGER, standin::lateFramingOption};
+    case WindowManager::none:
+        break;
+    }
+    return {};
+}
+
+std::string DesktopSession::WriteSettings(const QString& name, const QByteArray& contents) {
+    const QString path = QDir(settingsFolder_.path()).filePath(name);
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly)) file.write(contents);
+    return path.toStdString();
+}
+
+// fluxbox reads its settings from its folder in the home folder; made
+// beforehand, it is not filled with the system's settings (which would also
+// replace a settings file named on the command line). The style's background
+// would start a program that sets the root window's picture, and that shows
+// a window when it finds none.
+void DesktopSession::WriteFluxboxSettings() {
+    QDir(settingsFolder_.path()).mkpath(QStringLiteral(".fluxbox"));
+    const QByteArray overlay = QByteArray::fromStdString(
+        WriteSettings(QStringLiteral("fluxbox-overlay"), "background: none\n"));
+    WriteSettings(QStringLiteral(".fluxbox/init"),
+                  "session.configVersion: 13\nsession.styleOverlay: " + overlay + "\n");
 }
 
 bool DesktopSession::StartServer() {
@@ -164,25 +246,22 @@ bool DesktopSession::StartServer() {
     return true;
 }
 
+// openbox reads its settings folder again when told so.
 void DesktopSession::ChangeTheme() {
-    QDir folder(settingsFolder_.path());
-    folder.mkpath(QStringLiteral("openbox"));
-    QFile settings(folder.filePath(QStringLiteral("openbox/rc.xml")));
-    if (!settings.open(QIODevice::WriteOnly)) return;
+    if (!ChangesTheme()) return;
     largeTitles_ = !largeTitles_;
-    const QByteArray size = largeTitles_ ? "14" : "8";
-    settings.write(R"(<?xml version="1.0" encoding="UTF-8"?>
+    const char* const settings = R"(<?xml version="1.0" encoding="UTF-8"?>
 <openbox_config xmlns="http://openbox.org/3.4/rc">
   <theme>
     <name>Clearlooks</name>
-    <font place="ActiveWindow"><name>sans</name><size>)" +
-                   size + R"(</size></font>
-    <font place="InactiveWindow"><name>sans</name><size>)" +
-                   size + R"(</size></font>
+    <font place="ActiveWindow"><name>sans</name><size>%1</size></font>
+    <font place="InactiveWindow"><name>sans</name><size>%1</size></font>
   </theme>
 </openbox_config>
-)");
-    settings.close();
+)";
+    QDir(settingsFolder_.path()).mkpath(QStringLiteral("openbox"));
+    WriteSettings(QStringLiteral("openbox/rc.xml"),
+                  QString::fromLatin1(settings).arg(largeTitles_ ? 14 : 8).toUtf8());
     const gui::xcb::Connection connection(display_.c_str());
     const xcb_window_t root = xcb::Root(connection);
     const std::uint32_t reconfigure = 1;
@@ -190,32 +269,70 @@ void DesktopSession::ChangeTheme() {
                                   {reconfigure});
 }
 
-// openbox is ready once it answers a frame request for a window of the
-// session's own. It names itself on the root window before it reads such
-// requests, and drops those that come earlier, so the request is sent again
-// until answered. The silent stand-in is ready once it names itself.
+// Each kind is ready once it shows that it runs, looked for a slice of time
+// after another while it runs: openbox once it answers a frame request for a
+// window of the session's own (it names itself on the root window before it
+// reads such requests, and drops those that come earlier, so the request is
+// sent again until answered); fluxbox and twm once they manage a window of the
+// session's own, whose state (WM_STATE) they mark as they map it, and fluxbox
+// once it has also stated the work area its toolbar leaves; the
+// stand-in once it names itself, which it does once it listens.
 bool DesktopSession::WaitForWindowManager() {
     const gui::xcb::Connection connection(display_.c_str());
     if (connection.Failed()) return false;
     const auto atoms = gui::xcb::Atoms::Intern(connection);
     const xcb_window_t root = xcb::Root(connection);
-    const bool silent = kind_ == WindowManager::silent;
-    const xcb_window_t watched = silent ? root : xcb_generate_id(connection);
-    if (!silent)
-        xcb_create_window(connection, XCB_COPY_FROM_PARENT, watched, root, 0, 0, 100, 100, 0,
-                          XCB_WINDOW_CLASS_INPUT_OUTPUT, XCB_COPY_FROM_PARENT, 0, nullptr);
-    const xcb_atom_t answer = silent ? atoms.supportingWmCheck : atoms.frameExtents;
-    gui::xcb::WatchProperties(connection, watched);
-    const auto deadline = Clock::now() + startBound;
-    while (Clock::now() < deadline && windowManager_->Running()) {
-        if (silent && gui::xcb::WindowManagerRuns(connection, atoms, root)) return true;
-        if (!silent)
-            gui::xcb::SendToWindowManager(connection, root, watched, atoms.requestFrameExtents);
-        if (gui::xcb::WaitForPropertyChange(connection, watched, answer,
-                                            std::min(deadline, Clock::now() + resendInterval)) &&
-            !silent)
-            return true;
+    std::function<bool(Clock::time_point)> slice;
+    switch (kind_) {
+    case WindowManager::openbox: {
+        const xcb_window_t probe = MakeProbe(connection);
+        gui::xcb::WatchProperties(connection, probe);
+        slice = [&, probe](Clock::time_point end) {
+            gui::xcb::SendToWindowManager(connection, root, probe, atoms.requestFrameExtents);
+            return gui::xcb::WaitForPropertyChange(connection, probe, atoms.frameExtents, end);
+        };
+        break;
     }
+    case WindowManager::fluxbox:
+    case WindowManager::twm: {
+        const xcb_window_t probe = MakeProbe(connection);
+        const xcb_atom_t managed = xcb::Atom(connection, "WM_STATE");
+        gui::xcb::WatchProperties(connection, probe);
+        xcb_map_window(connection, probe);
+        xcb_flush(connection);
+        const xcb_atom_t workArea = xcb::Atom(connection, "_NET_WORKAREA");
+        const bool keepsRoom = kind_ == WindowManager::fluxbox;
+        gui::xcb::WatchProperties(connection, root);
+        slice = [&, probe, managed, workArea, keepsRoom,
+                 isManaged = false](Clock::time_point end) mutable {
+            if (!isManaged)
+                isManaged = gui::xcb::WaitForPropertyChange(connection, probe, managed, end);
+            // fluxbox keeps room for its toolbar: the work area that programs
+            // centre their windows in is known once it says so.
+            const auto said = [&] {
+                return !gui::xcb::Property(connection, root, workArea, XCB_ATOM_CARDINAL).empty();
+            };
+            if (!isManaged || !keepsRoom || said()) return isManaged;
+            gui::xcb::WaitForPropertyChange(connection, root, workArea, end);
+            return said();
+        };
+        break;
+    }
+    case WindowManager::silent:
+    case WindowManager::lateFraming:
+        gui::xcb::WatchProperties(connection, root);
+        slice = [&](Clock::time_point end) {
+            if (gui::xcb::WindowManagerRuns(connection, atoms, root)) return true;
+            gui::xcb::WaitForPropertyChange(connection, root, atoms.supportingWmCheck, end);
+            return false;
+        };
+        break;
+    case WindowManager::none:
+        return true;
+    }
+    const auto deadline = Clock::now() + startBound;
+    while (Clock::now() < deadline && windowManager_->Running())
+        if (slice(std::min(deadline, Clock::now() + resendInterval))) return true;
     return false;
 }
 

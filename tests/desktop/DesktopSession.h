@@ -1,9 +1,10 @@
 #pragma once
 // A desktop of its own for a window test: an X server (Xvfb) on a display it
-// picks itself, with the openbox window manager, which frames windows as a
-// user's desktop does, or with a silent stand-in for one, or with none. The
-// test's windows go there through Qt's xcb platform. Every program is stopped
-// by process id when the session goes, and stops by itself if the test dies
+// picks itself, with a real window manager that frames windows as a user's
+// desktop does, or with a stand-in for one, or with none. The test's windows
+// go there through Qt's xcb platform. The window manager reads settings of
+// the session's own only, never the user's. Every program is stopped by
+// process id when the session goes, and stops by itself if the test dies
 // first.
 #include "tests/support/WindowTestSupport.h"
 
@@ -13,6 +14,7 @@
 
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -38,11 +40,27 @@ class ChildProcess {
 
 enum class WindowManager {
     none,
+    // Answers frame requests before it maps the window.
     openbox,
+    // Lists frame requests among those it answers and answers none; it states
+    // a window's frame only once it has mapped the window.
+    fluxbox,
+    // Follows none of the window manager conventions that name frames or take
+    // requests from programs: it states no frame at all, and only the user
+    // moves or maximizes a window.
+    twm,
     // Says that it answers frame requests, and answers none: one that hangs,
     // is still starting or never implemented them. It frames nothing.
     silent,
+    // The silent one, which then states a frame on each window once it is
+    // mapped, as fluxbox does, and still draws none.
+    lateFraming,
 };
+
+// Takes --window-manager=NAME off the command line (so Qt Test never reads
+// it): the kind it names, else `fallback`; none when it names no kind.
+std::optional<WindowManager> TakeWindowManagerOption(int& argc, char** argv,
+                                                     WindowManager fallback);
 
 class DesktopSession {
   public:
@@ -59,14 +77,39 @@ class DesktopSession {
     // The test program's session.
     static DesktopSession& Current() { return *current; }
 
-    // openbox takes another theme, whose title bars are higher or lower than
-    // those of the one before, as when the user picks another one.
+    // Whether the window manager puts a frame round a window.
+    bool DrawsFrames() const {
+        return kind_ == WindowManager::openbox || kind_ == WindowManager::fluxbox ||
+               kind_ == WindowManager::twm;
+    }
+    // Whether the window manager states on a window the frame it puts round
+    // it (_NET_FRAME_EXTENTS), and whether it does so already when asked
+    // about a window it has not mapped yet.
+    bool StatesFrames() const {
+        return kind_ == WindowManager::openbox || kind_ == WindowManager::fluxbox ||
+               kind_ == WindowManager::lateFraming;
+    }
+    bool StatesFramesBeforeMapping() const { return kind_ == WindowManager::openbox; }
+    // Whether programs and pagers can ask the window manager to move or
+    // maximize a window (twm lets only the user do that).
+    bool TakesRequests() const { return kind_ != WindowManager::twm; }
+    // Whether ChangeTheme() changes the frames while the window manager runs.
+    // fluxbox can take another style while it runs, but then states the
+    // frames of the style before, one change late.
+    bool ChangesTheme() const { return kind_ == WindowManager::openbox; }
+    // The window manager takes another theme, whose title bars are higher or
+    // lower than those of the one before, as when the user picks another one.
     void ChangeTheme();
 
   private:
     void Start();
     bool StartServer();
+    std::vector<std::string> WindowManagerCommand();
     bool WaitForWindowManager();
+    // The path of a settings file in the session's folder, written with
+    // `contents`.
+    std::string WriteSettings(const QString& name, const QByteArray& contents);
+    void WriteFluxboxSettings();
 
     static inline DesktopSession* current = nullptr;
 
@@ -81,10 +124,17 @@ class DesktopSession {
     std::string failure_;
 };
 
-// The entry point of a test program whose windows need a window manager.
+// The entry point of a test program whose windows need a window manager:
+// `windowManager`, unless the command line names another with
+// --window-manager=NAME.
 template <class Test>
 int RunDesktopTest(int argc, char** argv, WindowManager windowManager = WindowManager::openbox) {
-    DesktopSession desktop(windowManager);
+    const auto chosen = TakeWindowManagerOption(argc, argv, windowManager);
+    if (!chosen) {
+        std::fprintf(stderr, "No such window manager\n");
+        return 2;
+    }
+    DesktopSession desktop(*chosen);
     if (!desktop.Failure().empty()) {
         std::fprintf(stderr, "No desktop for the test: %s\n", desktop.Failure().c_str());
         return 1;

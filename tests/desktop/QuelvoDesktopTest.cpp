@@ -1,9 +1,12 @@
-// Quelvo's window under a window manager that frames it: shrunk, expanded and
-// zoomed, the window is as high as its lowest visible control plus 3 pixels,
-// its outer size is the design's with the frame, and its title bar stays on
-// the screen; when the window manager's theme changes the frame, the window
-// keeps the outer rectangle that the program gave it, or stays where the user
-// moved it. The sizes are read back from the X server.
+// Quelvo's window under a window manager that frames it, whether the window
+// manager states the frame before it shows the window, only after, or never:
+// the window starts in the middle of the screen; shrunk, expanded and zoomed,
+// its client area is as high as its lowest visible control plus 3 pixels and
+// as wide as the zoomed design, its frame and title bar lie on the screen,
+// and the form says where the frame is; when the window manager's theme
+// changes the frame, the window keeps the outer rectangle that the program
+// gave it, or stays where the user moved it. The sizes are read back from
+// the X server.
 #include "calculator/ProgramState.h"
 #include "platform/gui/Button.h"
 #include "platform/gui/Edit.h"
@@ -12,15 +15,13 @@
 #include "tests/desktop/DesktopSession.h"
 #include "tests/desktop/ServerGeometry.h"
 #include "tests/desktop/WindowManagerRequests.h"
+#include "tests/desktop/WithinBound.h"
 
 #include <QScreen>
 
 #include <vector>
 
 namespace {
-
-// Long enough for a window manager on a machine under heavy load.
-constexpr int settleBound = 30000;
 
 // The design: client area 600 x 361, the result field at 38 with height 24,
 // the status line at 341 with height 20.
@@ -39,7 +40,10 @@ class QuelvoDesktopTest : public QuelvoTest {
     Q_OBJECT
 
   private slots:
-    void windowStartsInTheMiddleOfTheScreen();
+    // First, so that its window is the program's first: the one that a
+    // window manager which states frames only on mapped windows shows before
+    // the program has learnt any.
+    void firstWindowStartsInTheMiddleOfTheScreen();
     void windowEndsBelowItsLowestVisibleControl_data();
     void windowEndsBelowItsLowestVisibleControl();
     void frameChangeKeepsTheWindowWhereItIs_data();
@@ -47,16 +51,25 @@ class QuelvoDesktopTest : public QuelvoTest {
     void placementReachesTheServerWhateverQtBelieves();
 };
 
-// Placed with its expanded design height, before the start-up shrank it.
-void QuelvoDesktopTest::windowStartsInTheMiddleOfTheScreen() {
-    const QMargins frame = testsupport::ServerFrame(Window());
-    const QSize outer = designClient.grownBy(frame);
-    const QRect screen = Window().screen()->availableGeometry();
+// Centred with its expanded design height and the frame that the program
+// knows as it shows the window (none where the window manager states it only
+// later, or never), before the start-up shrank it to its result field; a
+// frame that comes later takes nothing off the client area.
+void QuelvoDesktopTest::firstWindowStartsInTheMiddleOfTheScreen() {
+    TF_Quelvo& window = Window();
+    // Until the frame has come, wherever it comes, and the form has taken it.
+    testsupport::WaitUntilSettled(window);
+    COMPARE_WITHIN_BOUND(testsupport::ServerClientRect(window).size(), QSize(600, 38 + 24 + 3));
+
+    const QMargins known = testsupport::DesktopSession::Current().StatesFramesBeforeMapping()
+                               ? testsupport::ServerFrame(window)
+                               : QMargins();
+    const QSize outer = designClient.grownBy(known);
+    const QRect screen = window.screen()->availableGeometry();
     const QPoint middle((screen.width() - outer.width()) / 2,
                         (screen.height() - outer.height()) / 2);
-    QTRY_COMPARE_WITH_TIMEOUT(testsupport::ServerOuterRect(Window()).topLeft(), middle,
-                              settleBound);
-    QTRY_COMPARE_WITH_TIMEOUT(testsupport::OuterRect(Window()).topLeft(), middle, settleBound);
+    COMPARE_WITHIN_BOUND(testsupport::ServerOuterRect(window).topLeft(), middle);
+    COMPARE_WITHIN_BOUND(testsupport::OuterRect(window), testsupport::ServerFormRect(window));
 }
 
 void QuelvoDesktopTest::windowEndsBelowItsLowestVisibleControl_data() {
@@ -81,23 +94,26 @@ void QuelvoDesktopTest::windowEndsBelowItsLowestVisibleControl() {
                           Qt::LeftButton);
     QCOMPARE(zoomLevel, level);
 
-    const QMargins frame = testsupport::ServerFrame(window);
-    QVERIFY(frame.top() > 0); // openbox draws a title bar
-    const QSize designOuter = designClient.grownBy(frame);
-    QCOMPARE(MARGIN, designOuter.height() + 3 - designClient.height());
-    QCOMPARE(zoomWindowWidth, designOuter.width());
-
     const int lowestBottom =
         expanded ? Scaled(341, level) + Scaled(20, level) : Scaled(38, level) + Scaled(24, level);
     const QWidget* lowest = expanded ? static_cast<QWidget*>(window.StatusPanel) : window.E_result;
     QCOMPARE(lowest->geometry().bottom() + 1, lowestBottom);
-    const QSize outer(designOuter.width() * (100 + level) / 100, lowestBottom + MARGIN);
-    QTRY_COMPARE_WITH_TIMEOUT(testsupport::ServerOuterRect(window).size(), outer, settleBound);
-    QTRY_COMPARE_WITH_TIMEOUT(testsupport::ServerClientRect(window).height(), lowestBottom + 3,
-                              settleBound);
-    QTRY_COMPARE_WITH_TIMEOUT(testsupport::OuterRect(window).size(), outer, settleBound);
+    COMPARE_WITHIN_BOUND(testsupport::ServerClientRect(window).size(),
+                         QSize(Scaled(designClient.width(), level), lowestBottom + 3));
+    COMPARE_WITHIN_BOUND(testsupport::OuterRect(window), testsupport::ServerFormRect(window));
+    QVERIFY(testsupport::DrawnFrame(window).top() > 0); // a title bar
     const QRect onScreen = testsupport::ServerOuterRect(window);
     QVERIFY(onScreen.top() >= 0 && onScreen.left() >= 0);
+
+    // A window manager that states the frame before it shows a window lets
+    // the program know it from the start: the program's figures are then the
+    // design's with that frame.
+    if (!testsupport::DesktopSession::Current().StatesFramesBeforeMapping()) return;
+    const QSize designOuter = designClient.grownBy(testsupport::ServerFrame(window));
+    QCOMPARE(MARGIN, designOuter.height() + 3 - designClient.height());
+    QCOMPARE(zoomWindowWidth, designOuter.width());
+    QCOMPARE(onScreen.size(),
+             QSize(designOuter.width() * (100 + level) / 100, lowestBottom + MARGIN));
 }
 
 void QuelvoDesktopTest::frameChangeKeepsTheWindowWhereItIs_data() {
@@ -106,32 +122,34 @@ void QuelvoDesktopTest::frameChangeKeepsTheWindowWhereItIs_data() {
     QTest::newRow("moved by the user") << QPoint(100, 150);
 }
 
-// The program's rectangle is kept whole; a window the user moved keeps its
-// client area where it is, as the window manager leaves it, and reports the
-// new frame round it.
+// A window the user moved stays there, and the form says so. When the frame
+// changes, the program's rectangle is kept whole; a window the user moved
+// keeps its client area where it is, as the window manager leaves it, and
+// reports the new frame round it.
 void QuelvoDesktopTest::frameChangeKeepsTheWindowWhereItIs() {
     QFETCH(QPoint, moveBy);
+    testsupport::DesktopSession& desktop = testsupport::DesktopSession::Current();
+    if (!moveBy.isNull() && !desktop.TakesRequests())
+        QSKIP("Only the user's pointer moves a window under this window manager.");
     TF_Quelvo& window = Window();
-    QTRY_COMPARE_WITH_TIMEOUT(testsupport::OuterRect(window), testsupport::ServerOuterRect(window),
-                              settleBound);
+    COMPARE_WITHIN_BOUND(testsupport::OuterRect(window), testsupport::ServerFormRect(window));
     const QRect placed = testsupport::OuterRect(window);
     if (!moveBy.isNull()) {
         testsupport::MoveByWindowManager(window,
                                          testsupport::ServerClientRect(window).topLeft() + moveBy);
-        QTRY_COMPARE_WITH_TIMEOUT(testsupport::ServerOuterRect(window), placed.translated(moveBy),
-                                  settleBound);
-        QTRY_COMPARE_WITH_TIMEOUT(testsupport::OuterRect(window), placed.translated(moveBy),
-                                  settleBound);
+        COMPARE_WITHIN_BOUND(testsupport::ServerFormRect(window), placed.translated(moveBy));
+        COMPARE_WITHIN_BOUND(testsupport::OuterRect(window), placed.translated(moveBy));
     }
+    if (!desktop.ChangesTheme()) QSKIP("The window manager changes no frame while it runs.");
     const QMargins frame = testsupport::ServerFrame(window);
     const QRect client = testsupport::ServerClientRect(window);
 
-    testsupport::DesktopSession::Current().ChangeTheme();
-    QTRY_VERIFY_WITH_TIMEOUT(testsupport::ServerFrame(window) != frame, settleBound);
+    desktop.ChangeTheme();
+    VERIFY_WITHIN_BOUND(testsupport::ServerFrame(window) != frame);
     const QMargins changed = testsupport::ServerFrame(window);
     const QRect expected = moveBy.isNull() ? placed : client.marginsAdded(changed);
-    QTRY_COMPARE_WITH_TIMEOUT(testsupport::OuterRect(window), expected, settleBound);
-    QTRY_COMPARE_WITH_TIMEOUT(testsupport::ServerOuterRect(window), expected, settleBound);
+    COMPARE_WITHIN_BOUND(testsupport::OuterRect(window), expected);
+    COMPARE_WITHIN_BOUND(testsupport::ServerOuterRect(window), expected);
     if (!moveBy.isNull()) QCOMPARE(testsupport::ServerClientRect(window), client);
 }
 
@@ -140,16 +158,17 @@ void QuelvoDesktopTest::frameChangeKeepsTheWindowWhereItIs() {
 // window manager has just moved the window, the program's placement must
 // still reach the server.
 void QuelvoDesktopTest::placementReachesTheServerWhateverQtBelieves() {
+    if (!testsupport::DesktopSession::Current().TakesRequests())
+        QSKIP("Only the user's pointer moves a window under this window manager.");
     TF_Quelvo& window = Window();
-    QTRY_COMPARE_WITH_TIMEOUT(testsupport::OuterRect(window), testsupport::ServerOuterRect(window),
-                              settleBound);
+    COMPARE_WITHIN_BOUND(testsupport::OuterRect(window), testsupport::ServerFormRect(window));
     const QRect placed = testsupport::OuterRect(window);
     // No event is handled in between, so Qt has not heard of the move yet.
     testsupport::MoveByWindowManager(window, testsupport::ServerClientRect(window).topLeft() +
                                                  QPoint(100, 150));
     window.PlaceAt(placed.left(), placed.top());
-    QTRY_COMPARE_WITH_TIMEOUT(testsupport::ServerOuterRect(window), placed, settleBound);
-    QTRY_COMPARE_WITH_TIMEOUT(testsupport::OuterRect(window), placed, settleBound);
+    COMPARE_WITHIN_BOUND(testsupport::ServerFormRect(window), placed);
+    COMPARE_WITHIN_BOUND(testsupport::OuterRect(window), placed);
 }
 
 int main(int argc, char** argv) {

@@ -1,15 +1,18 @@
-// Vantro's windows under a window manager that frames them. The options
-// window's zoom scales its outer size, frame included, from the design, and
-// keeps every control inside the client area; the first plot puts the graph
-// window's frame at the top left corner of the screen with the outer size it
-// works out, and once the user maximizes it, it stays maximized. The sizes are
-// read back from the X server.
+// Vantro's windows under a window manager that frames them, whether the
+// window manager states the frame before it shows a window, only after, or
+// never. The options window's zoom scales its outer size, frame included,
+// from the design, and keeps every control inside the client area; the first
+// plot puts the graph window's frame at the top left corner of the screen
+// with the outer size it works out, and once the user maximizes it, it fills
+// the work area and stays maximized. The sizes are read back from the X
+// server.
 #include "graph/OptionsZoom.h"
 #include "graph/PlotParameters.h"
 #include "platform/gui/Button.h"
 #include "tests/desktop/DesktopSession.h"
 #include "tests/desktop/ServerGeometry.h"
 #include "tests/desktop/WindowManagerRequests.h"
+#include "tests/desktop/WithinBound.h"
 #include "tests/graph/VantroFixture.h"
 
 #include <QScreen>
@@ -17,9 +20,6 @@
 #include <vector>
 
 namespace {
-
-// Long enough for a window manager on a machine under heavy load.
-constexpr int settleBound = 30000;
 
 // The options window's design: client area 441 x 346 at 212, 116.
 constexpr QSize designClient(441, 346);
@@ -74,27 +74,29 @@ void VantroDesktopTest::optionsWindowZoomKeepsEveryControlInside() {
                           Qt::LeftButton);
     QCOMPARE(zoomLevel, level);
 
-    const QMargins frame = testsupport::ServerFrame(window);
-    QVERIFY(frame.top() > 0); // openbox draws a title bar
-    const QSize designOuter = designClient.grownBy(frame);
-    QCOMPARE(QSize(zoomWindowWidth, zoomWindowHeight), designOuter);
+    // The outer size the program works out, by the frame it knew as the
+    // window was made.
+    const QSize designOuter(zoomWindowWidth, zoomWindowHeight);
     const QSize outer =
         zoomed ? QSize(Zoomed(designOuter.width(), level), Zoomed(designOuter.height(), level))
                : designOuter;
-    QTRY_COMPARE_WITH_TIMEOUT(testsupport::ServerOuterRect(window), QRect(designPlace, outer),
-                              settleBound);
-    QTRY_COMPARE_WITH_TIMEOUT(testsupport::OuterRect(window), QRect(designPlace, outer),
-                              settleBound);
+    NO_MISMATCH_WITHIN_BOUND(testsupport::OuterRectMismatch(window, QRect(designPlace, outer)));
+    COMPARE_WITHIN_BOUND(testsupport::ServerClientRect(window).size(), window.size());
+    COMPARE_WITHIN_BOUND(testsupport::OuterRect(window), testsupport::ServerFormRect(window));
+    QVERIFY(testsupport::DrawnFrame(window).top() > 0); // a title bar
 
-    const QSize clientSize = outer.shrunkBy(frame);
-    QTRY_COMPARE_WITH_TIMEOUT(testsupport::ServerClientRect(window).size(), clientSize,
-                              settleBound);
-    const QRect client(QPoint(0, 0), clientSize);
+    const QRect client(QPoint(0, 0), testsupport::ServerClientRect(window).size());
     for (int n = 0; n < window.ComponentCount(); ++n) {
         const QWidget* control = window.Components(n);
         if (control->parentWidget() != &window || !control->isVisible()) continue;
         QVERIFY2(client.contains(control->geometry()), qPrintable(control->objectName()));
     }
+
+    // A window manager that states the frame before it shows a window lets
+    // the program know it from the start: its design size is then the
+    // design's client area with that frame.
+    if (testsupport::DesktopSession::Current().StatesFramesBeforeMapping())
+        QCOMPARE(designOuter, designClient.grownBy(testsupport::ServerFrame(window)));
 }
 
 void VantroDesktopTest::firstPlotPutsTheGraphWindowAtTheTopLeft_data() {
@@ -115,33 +117,36 @@ void VantroDesktopTest::firstPlotPutsTheGraphWindowAtTheTopLeft() {
     TF_graph& window = Graph();
     if (plot == FirstPlot::smallPictureAfterShowGraph) {
         QTest::mouseClick(Options().B_show, Qt::LeftButton);
-        QTRY_VERIFY_WITH_TIMEOUT(testsupport::ServerFrame(window).top() > 0, settleBound);
+        VERIFY_WITHIN_BOUND(testsupport::DrawnFrame(window).top() > 0);
+        testsupport::WaitUntilSettled(window);
     }
     if (plot == FirstPlot::defaultPicture)
         CalcGraph();
     else
         StandardPlot(QStringLiteral("x"));
     QCOMPARE(QSize(windowWidth1, windowHeight1), outer);
-    QTRY_COMPARE_WITH_TIMEOUT(testsupport::ServerOuterRect(window), QRect(QPoint(0, 0), outer),
-                              settleBound);
-    QVERIFY(testsupport::ServerFrame(window).top() > 0);
-    QTRY_COMPARE_WITH_TIMEOUT(testsupport::OuterRect(window), QRect(QPoint(0, 0), outer),
-                              settleBound);
+    NO_MISMATCH_WITHIN_BOUND(testsupport::OuterRectMismatch(window, QRect(QPoint(0, 0), outer)));
+    QVERIFY(testsupport::DrawnFrame(window).top() > 0); // a title bar
+    COMPARE_WITHIN_BOUND(testsupport::OuterRect(window), testsupport::ServerFormRect(window));
 }
 
-// The maximized window's frame differs from the one the first plot sized the
-// window by; the window fills the screen with it and reports that.
+// The maximized window's frame may differ from the one the first plot sized
+// the window by (openbox leaves out the borders); the window fills the work
+// area with it, stays so, and reports that.
 void VantroDesktopTest::maximizedGraphWindowStaysMaximized() {
+    if (!testsupport::DesktopSession::Current().TakesRequests())
+        QSKIP("Only the user maximizes a window under this window manager.");
     TF_graph& window = Graph();
     StandardPlot(QStringLiteral("x"));
-    QTRY_COMPARE_WITH_TIMEOUT(testsupport::ServerOuterRect(window), QRect(0, 0, 291, 183),
-                              settleBound);
-    const QMargins frame = testsupport::ServerFrame(window);
+    NO_MISMATCH_WITHIN_BOUND(testsupport::OuterRectMismatch(window, QRect(0, 0, 291, 183)));
     testsupport::Maximize(window);
-    const QRect screen = window.screen()->availableGeometry();
-    QTRY_VERIFY_WITH_TIMEOUT(testsupport::ServerFrame(window) != frame, settleBound);
-    QTRY_COMPARE_WITH_TIMEOUT(testsupport::OuterRect(window), screen, settleBound);
-    QTRY_COMPARE_WITH_TIMEOUT(testsupport::ServerOuterRect(window), screen, settleBound);
+    const QRect workArea = window.screen()->availableGeometry();
+    VERIFY_WITHIN_BOUND(testsupport::ServerSaysMaximized(window));
+    COMPARE_WITHIN_BOUND(testsupport::ServerOuterRect(window), workArea);
+    COMPARE_WITHIN_BOUND(testsupport::OuterRect(window), workArea);
+    testsupport::WaitUntilSettled(window);
+    QCOMPARE(testsupport::ServerOuterRect(window), workArea);
+    QCOMPARE(testsupport::OuterRect(window), workArea);
     QVERIFY(testsupport::ServerSaysMaximized(window));
     QVERIFY(window.isMaximized());
 }

@@ -1,5 +1,6 @@
 #include "tests/desktop/WindowManagerRequests.h"
 
+#include "tests/desktop/ServerGeometry.h"
 #include "tests/desktop/TestXcb.h"
 
 #include <QWidget>
@@ -40,13 +41,16 @@ bool ServerSaysMaximized(const QWidget& window) {
 }
 
 // The position is the client area's (static gravity), as a drag keeps the
-// frame round it; the size is left as it is.
+// frame round it; the size is given as it is, since fluxbox takes a request
+// without one as a change of height.
 void MoveByWindowManager(const QWidget& window, QPoint client) {
     const std::uint32_t staticGravity = 10;
-    const std::uint32_t xAndY = 1u << 8 | 1u << 9;
+    const std::uint32_t placeAndSize = 1u << 8 | 1u << 9 | 1u << 10 | 1u << 11;
+    const QSize size = ServerClientRect(window).size();
     Send(window, xcb::Atom(QtConnection(), "_NET_MOVERESIZE_WINDOW"),
-         {staticGravity | xAndY | userSource << 12, static_cast<std::uint32_t>(client.x()),
-          static_cast<std::uint32_t>(client.y()), 0, 0});
+         {staticGravity | placeAndSize | userSource << 12, static_cast<std::uint32_t>(client.x()),
+          static_cast<std::uint32_t>(client.y()), static_cast<std::uint32_t>(size.width()),
+          static_cast<std::uint32_t>(size.height())});
 }
 
 void StateFrame(const QWidget& window, const QMargins& frame) {
