@@ -1,8 +1,9 @@
 // How long Quelvo and Vantro take from their start until their first window is
 // painted (Qt's painting log marks it), and how much memory they hold half a
 // second later, beside a bare Qt 6 window measured in the same runs, on an X
-// server with no window manager, with openbox, and with a window manager that
-// says it answers frame requests and never does. Not a test: it prints figures.
+// server with no window manager, with openbox, fluxbox and twm, and with a
+// window manager that says it answers frame requests and never does. Not a
+// test: it prints figures.
 //   startup_bench [RUNS]   (10 runs by default)
 #include "tests/desktop/DesktopSession.h"
 
@@ -50,6 +51,9 @@ struct Desktop {
 constexpr Desktop desktops[] = {
     {"no window manager", WindowManager::none},
     {"openbox", WindowManager::openbox},
+    {"fluxbox", WindowManager::fluxbox},
+    {"twm", WindowManager::twm},
+    // Last: the delay it adds is printed after it.
     {"silent window manager", WindowManager::silent},
 };
 

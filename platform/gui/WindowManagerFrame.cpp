@@ -31,6 +31,9 @@ struct Knowledge {
     QPointer<QCoreApplication> application;
     std::optional<QMargins> stated[2];
     bool asked[2] = {};
+    // When the first query of each kind began: the while counts from there,
+    // however many steps ask.
+    Clock::time_point askedAt[2];
     // A frame request went unanswered before the window was mapped.
     bool ignoresRequests = false;
     // Nothing came in the whole while.
@@ -128,8 +131,9 @@ FrameQuery::FrameQuery(const QWidget& window, Decoration kind) : kind_(kind) {
     if (knowledge == nullptr || knowledge->stated[index] ||
         (knowledge->keptWaiting && knowledge->asked[index]))
         return;
+    if (!knowledge->asked[index]) knowledge->askedAt[index] = start;
     auto asking = std::make_unique<Asking>();
-    asking->start = start;
+    asking->start = knowledge->askedAt[index];
     if (asking->own.Failed()) return;
     const xcb::Atoms& atoms = xcb::QtAtoms();
     asking->window = xcb::WindowId(window);
