@@ -52,8 +52,9 @@ enum class WindowManager {
     // Says that it answers frame requests, and answers none: one that hangs,
     // is still starting or never implemented them. It frames nothing.
     silent,
-    // The silent one, which then states a frame on each window once it is
-    // mapped, as fluxbox does, and still draws none.
+    // The silent one, which then states a frame on each window, as fluxbox
+    // does, but always after the program has changed the window once it was
+    // mapped; it still draws none.
     lateFraming,
 };
 

@@ -1,19 +1,23 @@
 // Quelvo's window under a window manager that says it answers frame requests
-// and never does: the window shows, centred with no frame, since nothing frames
-// it; and a frame that the window manager states late still gives the window
-// the outer rectangle the program asked for.
+// and never does: the first window shows within the bound the program waits
+// for an answer; the program asks once for its one kind of window, however
+// many windows it shows; the window shows centred with no frame, since
+// nothing frames it; and a frame that the window manager states late takes
+// nothing off the client area.
 #include "calculator/MainWindow.h"
+#include "platform/gui/Button.h"
 #include "tests/calculator/QuelvoFixture.h"
 #include "tests/desktop/DesktopSession.h"
+#include "tests/desktop/FirstWindowClock.h"
 #include "tests/desktop/ServerGeometry.h"
 #include "tests/desktop/WindowManagerRequests.h"
+#include "tests/desktop/WithinBound.h"
 
 #include <QScreen>
 
-namespace {
+#include <memory>
 
-// Long enough for a machine under heavy load.
-constexpr int settleBound = 30000;
+namespace {
 
 // The design's client area.
 constexpr QSize designClient(600, 361);
@@ -37,27 +41,56 @@ class QuelvoSilentWindowManagerTest : public QuelvoTest {
     Q_OBJECT
 
   private slots:
+    // Before the first window is made.
+    void initTestCase() { clock_ = std::make_unique<testsupport::FirstWindowClock>(); }
+    // First, so that the program has asked nothing before.
+    void asksOncePerKindOfWindow();
+    void firstWindowShowsWithinTheBound();
     void windowShowsCentredWithoutFrame();
-    void lateFrameKeepsTheProgramsRectangle();
+    void lateFrameTakesNothingOffTheClientArea();
+
+  private:
+    std::unique_ptr<testsupport::FirstWindowClock> clock_;
 };
+
+void QuelvoSilentWindowManagerTest::firstWindowShowsWithinTheBound() {
+    const std::optional<qint64> shownAfter = clock_->Milliseconds();
+    QVERIFY(shownAfter);
+    QVERIFY2(*shownAfter < testsupport::firstWindowBoundMs,
+             qPrintable(QStringLiteral("%1 ms").arg(*shownAfter)));
+}
+
+// Shrunk and expanded, and a new window made and shown as at the next start:
+// the window manager frames them all alike.
+void QuelvoSilentWindowManagerTest::asksOncePerKindOfWindow() {
+    const std::vector<std::uint32_t> first{static_cast<std::uint32_t>(Window().winId())};
+    QCOMPARE(testsupport::FrameRequestsToStandIn(), first);
+    QTest::mouseClick(Window().B_shrink, Qt::LeftButton);
+    StartAgain();
+    QTest::mouseClick(Window().B_shrink, Qt::LeftButton);
+    QCOMPARE(testsupport::FrameRequestsToStandIn(), first);
+}
 
 void QuelvoSilentWindowManagerTest::windowShowsCentredWithoutFrame() {
     TF_Quelvo& window = Window();
     const QRect outer = Unframed(window);
-    QTRY_COMPARE_WITH_TIMEOUT(testsupport::ServerClientRect(window), outer, settleBound);
+    COMPARE_WITHIN_BOUND(testsupport::ServerClientRect(window), outer);
     QCOMPARE(testsupport::ServerOuterRect(window), outer);
     QCOMPARE(testsupport::OuterRect(window), outer);
 }
 
-void QuelvoSilentWindowManagerTest::lateFrameKeepsTheProgramsRectangle() {
+// The form goes by the frame from then on, and the client area keeps its size.
+void QuelvoSilentWindowManagerTest::lateFrameTakesNothingOffTheClientArea() {
     TF_Quelvo& window = Window();
-    const QRect outer = Unframed(window);
-    QTRY_COMPARE_WITH_TIMEOUT(testsupport::ServerClientRect(window), outer, settleBound);
+    const QRect unframed = Unframed(window);
+    COMPARE_WITHIN_BOUND(testsupport::ServerClientRect(window), unframed);
     const QMargins frame(2, 21, 3, 4);
     testsupport::StateFrame(window, frame);
-    QTRY_COMPARE_WITH_TIMEOUT(testsupport::ServerClientRect(window), outer.marginsRemoved(frame),
-                              settleBound);
-    QCOMPARE(testsupport::OuterRect(window), outer);
+    // Until the form goes by the frame and the server has what the form asked.
+    COMPARE_WITHIN_BOUND(testsupport::OuterRect(window).size() - window.size(),
+                         QSize(frame.left() + frame.right(), frame.top() + frame.bottom()));
+    testsupport::WaitUntilSettled(window);
+    QCOMPARE(testsupport::ServerClientRect(window).size(), unframed.size());
 }
 
 int main(int argc, char** argv) {

@@ -4,10 +4,12 @@
 // nothing and redirects nothing, so windows still show. It lists on the root
 // window the window of each frame request it gets, so that a test sees how
 // often a program asks. With the late-framing option it states a frame on
-// each top-level window once the window is mapped, and still draws none.
+// each top-level window once the program has changed the window after it was
+// mapped, and still draws none.
 #include "tests/desktop/StandInWindowManager.h"
 #include "tests/desktop/TestXcb.h"
 
+#include <set>
 #include <string_view>
 
 namespace {
@@ -47,6 +49,8 @@ int main(int argc, char** argv) {
         {atoms.supported, atoms.supportingWmCheck, atoms.frameExtents, atoms.requestFrameExtents});
     xcb::SetProperty(connection, root, atoms.supportingWmCheck, XCB_ATOM_WINDOW, {itself});
 
+    // Mapped windows that the program has not changed since.
+    std::set<xcb_window_t> mappedUnframed;
     // Until the server goes.
     while (const auto event = gui::xcb::Own(xcb_wait_for_event(connection))) {
         const auto type = event->response_type & 0x7F;
@@ -57,7 +61,12 @@ int main(int argc, char** argv) {
         } else if (type == XCB_MAP_NOTIFY && frameLate) {
             const auto* mapped = reinterpret_cast<const xcb_map_notify_event_t*>(event.get());
             if (mapped->event == root && mapped->override_redirect == 0)
-                xcb::SetProperty(connection, mapped->window, atoms.frameExtents, XCB_ATOM_CARDINAL,
+                mappedUnframed.insert(mapped->window);
+        } else if (type == XCB_CONFIGURE_NOTIFY) {
+            const auto* changed =
+                reinterpret_cast<const xcb_configure_notify_event_t*>(event.get());
+            if (mappedUnframed.erase(changed->window) != 0)
+                xcb::SetProperty(connection, changed->window, atoms.frameExtents, XCB_ATOM_CARDINAL,
                                  {standin::lateFrame.begin(), standin::lateFrame.end()});
         }
     }

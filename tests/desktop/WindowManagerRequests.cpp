@@ -1,8 +1,11 @@
 #include "tests/desktop/WindowManagerRequests.h"
 
 #include "tests/desktop/ServerGeometry.h"
+#include "tests/desktop/StandInWindowManager.h"
 #include "tests/desktop/TestXcb.h"
+#include "tests/support/WindowTestSupport.h"
 
+#include <QTest>
 #include <QWidget>
 
 #include <algorithm>
@@ -58,6 +61,24 @@ void StateFrame(const QWidget& window, const QMargins& frame) {
         QtConnection(), WindowId(window), QtAtoms().frameExtents, XCB_ATOM_CARDINAL,
         {static_cast<std::uint32_t>(frame.left()), static_cast<std::uint32_t>(frame.right()),
          static_cast<std::uint32_t>(frame.top()), static_cast<std::uint32_t>(frame.bottom())});
+}
+
+// A request about the root window, which is no program's, marks the end:
+// the stand-in takes requests in the order they were sent.
+std::vector<std::uint32_t> FrameRequestsToStandIn() {
+    xcb_connection_t* connection = QtConnection();
+    const xcb_window_t root = xcb::Root(connection);
+    const xcb_atom_t list = xcb::Atom(connection, standin::frameRequestsProperty);
+    SendToWindowManager(connection, root, root, QtAtoms().requestFrameExtents);
+    std::vector<std::uint32_t> windows;
+    QTest::qWaitFor(
+        [&] {
+            windows = Property(connection, root, list, XCB_ATOM_WINDOW);
+            return !windows.empty() && windows.back() == root;
+        },
+        windowWaitMs);
+    windows.erase(std::remove(windows.begin(), windows.end(), root), windows.end());
+    return windows;
 }
 
 } // namespace testsupport
