@@ -20,4 +20,10 @@ bool FirstWindowClock::eventFilter(QObject* watched, QEvent* event) {
     return false;
 }
 
+QString FirstWindowClock::Overrun() const {
+    if (!shownAfter_) return QStringLiteral("No window has shown");
+    if (*shownAfter_ < firstWindowBoundMs) return {};
+    return QStringLiteral("The first window showed after %1 ms").arg(*shownAfter_);
+}
+
 } // namespace testsupport

@@ -4,6 +4,7 @@
 // is mapped on the X server and ready to be drawn.
 #include <QElapsedTimer>
 #include <QObject>
+#include <QString>
 
 #include <optional>
 
@@ -20,8 +21,9 @@ class FirstWindowClock : public QObject {
   public:
     FirstWindowClock();
 
-    // None until a window has been exposed.
-    std::optional<qint64> Milliseconds() const { return shownAfter_; }
+    // Empty when the first window showed within firstWindowBoundMs, else
+    // what came instead.
+    QString Overrun() const;
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

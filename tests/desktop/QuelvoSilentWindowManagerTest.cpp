@@ -54,10 +54,8 @@ class QuelvoSilentWindowManagerTest : public QuelvoTest {
 };
 
 void QuelvoSilentWindowManagerTest::firstWindowShowsWithinTheBound() {
-    const std::optional<qint64> shownAfter = clock_->Milliseconds();
-    QVERIFY(shownAfter);
-    QVERIFY2(*shownAfter < testsupport::firstWindowBoundMs,
-             qPrintable(QStringLiteral("%1 ms").arg(*shownAfter)));
+    const QString overrun = clock_->Overrun();
+    QVERIFY2(overrun.isEmpty(), qPrintable(overrun));
 }
 
 // Shrunk and expanded, and a new window made and shown as at the next start:

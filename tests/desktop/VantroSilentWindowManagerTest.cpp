@@ -53,10 +53,8 @@ void VantroSilentWindowManagerTest::asksOncePerKindOfWindow() {
 }
 
 void VantroSilentWindowManagerTest::firstWindowShowsWithinTheBound() {
-    const std::optional<qint64> shownAfter = clock_->Milliseconds();
-    QVERIFY(shownAfter);
-    QVERIFY2(*shownAfter < testsupport::firstWindowBoundMs,
-             qPrintable(QStringLiteral("%1 ms").arg(*shownAfter)));
+    const QString overrun = clock_->Overrun();
+    QVERIFY2(overrun.isEmpty(), qPrintable(overrun));
 }
 
 void VantroSilentWindowManagerTest::windowsShowWithoutFrame() {
