@@ -97,7 +97,7 @@ std::string ReadDisplayNumber(int fd, Clock::time_point deadline) {
 // one; it goes with the connection.
 xcb_window_t MakeProbe(xcb_connection_t* connection) {
     const xcb_window_t probe = xcb_generate_id(connection);
-    xcb_create_window(connection, XCB_COPY_FROM_PARENT, probe, xcb::Root(connection), 0, 0, 100,
+    xcb_create_window(connection, XCB_COPY_FROM_PARENT, probe, RootWindow(connection), 0, 0, 100,
                       100, 0, XCB_WINDOW_CLASS_INPUT_OUTPUT, XCB_COPY_FROM_PARENT, 0, nullptr);
     return probe;
 }
@@ -263,9 +263,9 @@ void DesktopSession::ChangeTheme() {
     WriteSettings(QStringLiteral("openbox/rc.xml"),
                   QString::fromLatin1(settings).arg(largeTitles_ ? 14 : 8).toUtf8());
     const gui::xcb::Connection connection(display_.c_str());
-    const xcb_window_t root = xcb::Root(connection);
+    const xcb_window_t root = RootWindow(connection);
     const std::uint32_t reconfigure = 1;
-    gui::xcb::SendToWindowManager(connection, root, root, xcb::Atom(connection, "_OB_CONTROL"),
+    gui::xcb::SendToWindowManager(connection, root, root, InternAtom(connection, "_OB_CONTROL"),
                                   {reconfigure});
 }
 
@@ -280,7 +280,7 @@ bool DesktopSession::WaitForWindowManager() {
     const gui::xcb::Connection connection(display_.c_str());
     if (connection.Failed()) return false;
     const auto atoms = gui::xcb::Atoms::Intern(connection);
-    const xcb_window_t root = xcb::Root(connection);
+    const xcb_window_t root = RootWindow(connection);
     std::function<bool(Clock::time_point)> slice;
     switch (kind_) {
     case WindowManager::openbox: {
@@ -295,7 +295,7 @@ bool DesktopSession::WaitForWindowManager() {
     case WindowManager::fluxbox:
     case WindowManager::twm: {
         const xcb_window_t probe = MakeProbe(connection);
-        const xcb_atom_t managed = xcb::Atom(connection, "WM_STATE");
+        const xcb_atom_t managed = InternAtom(connection, "WM_STATE");
         gui::xcb::WatchProperties(connection, probe);
         xcb_map_window(connection, probe);
         xcb_flush(connection);

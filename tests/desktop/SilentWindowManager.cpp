@@ -14,7 +14,6 @@
 
 namespace {
 
-namespace xcb = testsupport::xcb;
 namespace standin = testsupport::standin;
 
 void AppendWindow(xcb_connection_t* connection, xcb_window_t root, xcb_atom_t list,
@@ -31,9 +30,9 @@ int main(int argc, char** argv) {
     const gui::xcb::Connection connection;
     if (connection.Failed()) return 1;
     const auto atoms = gui::xcb::Atoms::Intern(connection);
-    const xcb_window_t root = xcb::Root(connection);
-    const xcb_atom_t requests = xcb::Atom(connection, standin::frameRequestsProperty);
-    xcb::SetProperty(connection, root, requests, XCB_ATOM_WINDOW, {});
+    const xcb_window_t root = testsupport::RootWindow(connection);
+    const xcb_atom_t requests = testsupport::InternAtom(connection, standin::frameRequestsProperty);
+    testsupport::SetProperty(connection, root, requests, XCB_ATOM_WINDOW, {});
     // Requests to a window manager come to the root window with this mask, and
     // top-level windows are mapped as its children. Redirecting nothing, the
     // stand-in need not map them itself.
@@ -43,11 +42,12 @@ int main(int argc, char** argv) {
     const xcb_window_t itself = xcb_generate_id(connection);
     xcb_create_window(connection, XCB_COPY_FROM_PARENT, itself, root, -1, -1, 1, 1, 0,
                       XCB_WINDOW_CLASS_INPUT_ONLY, XCB_COPY_FROM_PARENT, 0, nullptr);
-    xcb::SetProperty(connection, itself, atoms.supportingWmCheck, XCB_ATOM_WINDOW, {itself});
-    xcb::SetProperty(
+    testsupport::SetProperty(connection, itself, atoms.supportingWmCheck, XCB_ATOM_WINDOW,
+                             {itself});
+    testsupport::SetProperty(
         connection, root, atoms.supported, XCB_ATOM_ATOM,
         {atoms.supported, atoms.supportingWmCheck, atoms.frameExtents, atoms.requestFrameExtents});
-    xcb::SetProperty(connection, root, atoms.supportingWmCheck, XCB_ATOM_WINDOW, {itself});
+    testsupport::SetProperty(connection, root, atoms.supportingWmCheck, XCB_ATOM_WINDOW, {itself});
 
     // Mapped windows that the program has not changed since.
     std::set<xcb_window_t> mappedUnframed;
@@ -66,8 +66,9 @@ int main(int argc, char** argv) {
             const auto* changed =
                 reinterpret_cast<const xcb_configure_notify_event_t*>(event.get());
             if (mappedUnframed.erase(changed->window) != 0)
-                xcb::SetProperty(connection, changed->window, atoms.frameExtents, XCB_ATOM_CARDINAL,
-                                 {standin::lateFrame.begin(), standin::lateFrame.end()});
+                testsupport::SetProperty(connection, changed->window, atoms.frameExtents,
+                                         XCB_ATOM_CARDINAL,
+                                         {standin::lateFrame.begin(), standin::lateFrame.end()});
         }
     }
     return 0;
