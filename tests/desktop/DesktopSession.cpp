@@ -130,8 +130,12 @@ ChildProcess::ChildProcess(const std::vector<std::string>& arguments,
     : pid_(Spawn(arguments, environment, keepOpen, output)) {}
 
 ChildProcess::~ChildProcess() {
+    Stop(SIGTERM);
+}
+
+void ChildProcess::Stop(int signal) {
     if (!Running()) return;
-    kill(pid_, SIGTERM);
+    kill(pid_, signal);
     const auto deadline = Clock::now() + stopBound;
     while (Clock::now() < deadline) {
         if (!Running()) return;
@@ -139,6 +143,7 @@ ChildProcess::~ChildProcess() {
     }
     kill(pid_, SIGKILL);
     waitpid(pid_, nullptr, 0);
+    pid_ = -1;
 }
 
 // A child that has ended is reaped at once, so its id is never signalled
@@ -158,8 +163,11 @@ DesktopSession::DesktopSession(WindowManager windowManager) : kind_(windowManage
     setenv("QT_QPA_PLATFORM", "xcb", 1);
 }
 
+// A window manager holds nothing that must outlive the session, and fluxbox
+// now and then hangs in its handler of SIGTERM.
 DesktopSession::~DesktopSession() {
     current = nullptr;
+    if (windowManager_) windowManager_->Stop(SIGKILL);
 }
 
 // The window manager's home and settings folders are the session's own, which

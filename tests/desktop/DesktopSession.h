@@ -20,8 +20,8 @@
 
 namespace testsupport {
 
-// A program started for the test, ended by its process id when this goes:
-// SIGTERM, then SIGKILL if it is still there after a bound.
+// A program started for the test, ended by its process id when this goes
+// (Stop(SIGTERM)).
 class ChildProcess {
   public:
     // Output goes to `output` when given, else nowhere.
@@ -33,6 +33,9 @@ class ChildProcess {
 
     bool Running();
     pid_t Pid() const { return pid_; }
+    // Sends `signal`, and SIGKILL if the program is still there after a
+    // bound.
+    void Stop(int signal);
 
   private:
     pid_t pid_;
