@@ -42,7 +42,8 @@ QMargins TForm::Frame() const {
     if (!OnX11()) return QtFrame();
     if (placement_.FrameStated()) return placement_.Frame();
     if (const std::optional<QMargins> stated = StatedFrame(Kind())) return *stated;
-    const QMargins framed = QtFrame();
+    // Before the window is shown Qt knows no more than nothing.
+    const QMargins framed = isVisible() ? QtFrame() : QMargins();
     return framed.isNull() ? GuessedFrame(Kind()) : framed;
 }
 
@@ -76,13 +77,12 @@ int TForm::Height() const {
 }
 
 void TForm::NoteProgramRead() const {
-    if (!placed_ && OnX11() && !frameReadUnshown_ && !placement_.FrameStated() &&
-        !StatedFrame(Kind()))
-        frameReadUnshown_ = Frame();
+    if (OnX11() && !frameReadGuessed_ && !placement_.FrameStated() && !StatedFrame(Kind()))
+        frameReadGuessed_ = Frame();
 }
 
 QMargins TForm::ProgramFrame() const {
-    return frameReadUnshown_.value_or(Frame());
+    return frameReadGuessed_.value_or(Frame());
 }
 
 void TForm::SetWidth(int value) {
@@ -100,11 +100,11 @@ void TForm::SetHeight(int value) {
 void TForm::SetOuterSize(int width, int height) {
     GoByKnownFrame();
     const QSize outer(std::max(width, 0), std::max(height, 0));
-    if (!frameReadUnshown_) {
+    if (!frameReadGuessed_) {
         ApplyClientSize(placement_.AskOuterSize(outer));
         return;
     }
-    const QSize client = outer.shrunkBy(*frameReadUnshown_).expandedTo(QSize(0, 0));
+    const QSize client = outer.shrunkBy(*frameReadGuessed_).expandedTo(QSize(0, 0));
     placement_.AskClientSize(client);
     ApplyClientSize(client);
 }

@@ -93,8 +93,8 @@ class TForm : public QWidget {
     Decoration Kind() const;
     void GoByKnownFrame();
     // The frame the program's outer sizes are made of: the one it read them
-    // by before the window was first shown, while the frame was only guessed
-    // (it works its later sizes out of those); else the one gone by now.
+    // by while the window's frame was only guessed (it works its later sizes
+    // out of those); else the one gone by now.
     QMargins ProgramFrame() const;
     void NoteProgramRead() const;
     void SetOuterSize(int width, int height);
@@ -114,7 +114,7 @@ class TForm : public QWidget {
     TPosition position_ = TPosition::poDesigned;
     bool placed_ = false;
     WindowPlacement placement_;
-    mutable std::optional<QMargins> frameReadUnshown_;
+    mutable std::optional<QMargins> frameReadGuessed_;
 };
 
 } // namespace gui

@@ -97,7 +97,7 @@ std::string ReadDisplayNumber(int fd, Clock::time_point deadline) {
 // one; it goes with the connection.
 xcb_window_t MakeProbe(xcb_connection_t* connection) {
     const xcb_window_t probe = xcb_generate_id(connection);
-    xcb_create_window(connection, XCB_COPY_FROM_PARENT, probe, xcb::Root(connection), 0, 0, 100,
+    xcb_create_window(connection, XCB_COPY_FROM_PARENT, probe, RootWindow(connection), 0, 0, 100,
                       100, 0, XCB_WINDOW_CLASS_INPUT_OUTPUT, XCB_COPY_FROM_PARENT, 0, nullptr);
     return probe;
 }
@@ -130,8 +130,12 @@ ChildProcess::ChildProcess(const std::vector<std::string>& arguments,
     : pid_(Spawn(arguments, environment, keepOpen, output)) {}
 
 ChildProcess::~ChildProcess() {
+    Stop(SIGTERM);
+}
+
+void ChildProcess::Stop(int signal) {
     if (!Running()) return;
-    kill(pid_, SIGTERM);
+    kill(pid_, signal);
     const auto deadline = Clock::now() + stopBound;
     while (Clock::now() < deadline) {
         if (!Running()) return;
@@ -139,6 +143,7 @@ ChildProcess::~ChildProcess() {
     }
     kill(pid_, SIGKILL);
     waitpid(pid_, nullptr, 0);
+    pid_ = -1;
 }
 
 // A child that has ended is reaped at once, so its id is never signalled
@@ -158,8 +163,11 @@ DesktopSession::DesktopSession(WindowManager windowManager) : kind_(windowManage
     setenv("QT_QPA_PLATFORM", "xcb", 1);
 }
 
+// A window manager holds nothing that must outlive the session, and fluxbox
+// now and then hangs in its handler of SIGTERM.
 DesktopSession::~DesktopSession() {
     current = nullptr;
+    if (windowManager_) windowManager_->Stop(SIGKILL);
 }
 
 // The window manager's home and settings folders are the session's own, which
@@ -263,9 +271,9 @@ void DesktopSession::ChangeTheme() {
     WriteSettings(QStringLiteral("openbox/rc.xml"),
                   QString::fromLatin1(settings).arg(largeTitles_ ? 14 : 8).toUtf8());
     const gui::xcb::Connection connection(display_.c_str());
-    const xcb_window_t root = xcb::Root(connection);
+    const xcb_window_t root = RootWindow(connection);
     const std::uint32_t reconfigure = 1;
-    gui::xcb::SendToWindowManager(connection, root, root, xcb::Atom(connection, "_OB_CONTROL"),
+    gui::xcb::SendToWindowManager(connection, root, root, InternAtom(connection, "_OB_CONTROL"),
                                   {reconfigure});
 }
 
@@ -281,7 +289,7 @@ bool DesktopSession::WaitForWindowManager() {
     const gui::xcb::Connection connection(display_.c_str());
     if (connection.Failed()) return false;
     const auto atoms = gui::xcb::Atoms::Intern(connection);
-    const xcb_window_t root = xcb::Root(connection);
+    const xcb_window_t root = RootWindow(connection);
     std::function<bool(Clock::time_point)> slice;
     switch (kind_) {
     case WindowManager::openbox: {
@@ -296,11 +304,11 @@ bool DesktopSession::WaitForWindowManager() {
     case WindowManager::fluxbox:
     case WindowManager::twm: {
         const xcb_window_t probe = MakeProbe(connection);
-        const xcb_atom_t managed = xcb::Atom(connection, "WM_STATE");
+        const xcb_atom_t managed = InternAtom(connection, "WM_STATE");
         gui::xcb::WatchProperties(connection, probe);
         xcb_map_window(connection, probe);
         xcb_flush(connection);
-        const xcb_atom_t workArea = xcb::Atom(connection, "_NET_WORKAREA");
+        const xcb_atom_t workArea = InternAtom(connection, "_NET_WORKAREA");
         const bool keepsRoom = kind_ == WindowManager::fluxbox;
         gui::xcb::WatchProperties(connection, root);
         slice = [&, probe, managed, workArea, keepsRoom,

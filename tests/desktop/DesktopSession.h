@@ -20,8 +20,8 @@
 
 namespace testsupport {
 
-// A program started for the test, ended by its process id when this goes:
-// SIGTERM, then SIGKILL if it is still there after a bound.
+// A program started for the test, ended by its process id when this goes
+// (Stop(SIGTERM)).
 class ChildProcess {
   public:
     // Output goes to `output` when given, else nowhere.
@@ -33,6 +33,9 @@ class ChildProcess {
 
     bool Running();
     pid_t Pid() const { return pid_; }
+    // Sends `signal`, and SIGKILL if the program is still there after a
+    // bound.
+    void Stop(int signal);
 
   private:
     pid_t pid_;
@@ -52,8 +55,9 @@ enum class WindowManager {
     // Says that it answers frame requests, and answers none: one that hangs,
     // is still starting or never implemented them. It frames nothing.
     silent,
-    // The silent one, which then states a frame on each window once it is
-    // mapped, as fluxbox does, and still draws none.
+    // The silent one, which then states a frame on each window, as fluxbox
+    // does, but always after the program has changed the window once it was
+    // mapped; it still draws none.
     lateFraming,
 };
 

@@ -4,15 +4,16 @@
 // nothing and redirects nothing, so windows still show. It lists on the root
 // window the window of each frame request it gets, so that a test sees how
 // often a program asks. With the late-framing option it states a frame on
-// each top-level window once the window is mapped, and still draws none.
+// each top-level window once the program has changed the window after it was
+// mapped, and still draws none.
 #include "tests/desktop/StandInWindowManager.h"
 #include "tests/desktop/TestXcb.h"
 
+#include <set>
 #include <string_view>
 
 namespace {
 
-namespace xcb = testsupport::xcb;
 namespace standin = testsupport::standin;
 
 void AppendWindow(xcb_connection_t* connection, xcb_window_t root, xcb_atom_t list,
@@ -29,9 +30,9 @@ int main(int argc, char** argv) {
     const gui::xcb::Connection connection;
     if (connection.Failed()) return 1;
     const auto atoms = gui::xcb::Atoms::Intern(connection);
-    const xcb_window_t root = xcb::Root(connection);
-    const xcb_atom_t requests = xcb::Atom(connection, standin::frameRequestsProperty);
-    xcb::SetProperty(connection, root, requests, XCB_ATOM_WINDOW, {});
+    const xcb_window_t root = testsupport::RootWindow(connection);
+    const xcb_atom_t requests = testsupport::InternAtom(connection, standin::frameRequestsProperty);
+    testsupport::SetProperty(connection, root, requests, XCB_ATOM_WINDOW, {});
     // Requests to a window manager come to the root window with this mask, and
     // top-level windows are mapped as its children. Redirecting nothing, the
     // stand-in need not map them itself.
@@ -41,12 +42,15 @@ int main(int argc, char** argv) {
     const xcb_window_t itself = xcb_generate_id(connection);
     xcb_create_window(connection, XCB_COPY_FROM_PARENT, itself, root, -1, -1, 1, 1, 0,
                       XCB_WINDOW_CLASS_INPUT_ONLY, XCB_COPY_FROM_PARENT, 0, nullptr);
-    xcb::SetProperty(connection, itself, atoms.supportingWmCheck, XCB_ATOM_WINDOW, {itself});
-    xcb::SetProperty(
+    testsupport::SetProperty(connection, itself, atoms.supportingWmCheck, XCB_ATOM_WINDOW,
+                             {itself});
+    testsupport::SetProperty(
         connection, root, atoms.supported, XCB_ATOM_ATOM,
         {atoms.supported, atoms.supportingWmCheck, atoms.frameExtents, atoms.requestFrameExtents});
-    xcb::SetProperty(connection, root, atoms.supportingWmCheck, XCB_ATOM_WINDOW, {itself});
+    testsupport::SetProperty(connection, root, atoms.supportingWmCheck, XCB_ATOM_WINDOW, {itself});
 
+    // Mapped windows that the program has not changed since.
+    std::set<xcb_window_t> mappedUnframed;
     // Until the server goes.
     while (const auto event = gui::xcb::Own(xcb_wait_for_event(connection))) {
         const auto type = event->response_type & 0x7F;
@@ -57,8 +61,14 @@ int main(int argc, char** argv) {
         } else if (type == XCB_MAP_NOTIFY && frameLate) {
             const auto* mapped = reinterpret_cast<const xcb_map_notify_event_t*>(event.get());
             if (mapped->event == root && mapped->override_redirect == 0)
-                xcb::SetProperty(connection, mapped->window, atoms.frameExtents, XCB_ATOM_CARDINAL,
-                                 {standin::lateFrame.begin(), standin::lateFrame.end()});
+                mappedUnframed.insert(mapped->window);
+        } else if (type == XCB_CONFIGURE_NOTIFY) {
+            const auto* changed =
+                reinterpret_cast<const xcb_configure_notify_event_t*>(event.get());
+            if (mappedUnframed.erase(changed->window) != 0)
+                testsupport::SetProperty(connection, changed->window, atoms.frameExtents,
+                                         XCB_ATOM_CARDINAL,
+                                         {standin::lateFrame.begin(), standin::lateFrame.end()});
         }
     }
     return 0;

@@ -7,8 +7,9 @@
 namespace testsupport::standin {
 
 // The option that makes the stand-in state a frame on each top-level window
-// once the window is mapped, as a window manager that frames a window only as
-// it shows it.
+// once the program has changed the window after it was mapped: as a window
+// manager that states the frame only a while after it shows the window, later
+// than the program's first changes, however quick the program is.
 inline constexpr const char* lateFramingOption = "--frame-late";
 // That frame, as _NET_FRAME_EXTENTS gives it: left, right, top and bottom.
 // These are fluxbox's widths.

@@ -2,16 +2,16 @@
 
 #include <cstring>
 
-namespace testsupport::xcb {
+namespace testsupport {
 
 using gui::xcb::Own;
 
-xcb_window_t Root(xcb_connection_t* connection) {
+xcb_window_t RootWindow(xcb_connection_t* connection) {
     if (xcb_connection_has_error(connection) != 0) return XCB_NONE;
     return xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
 }
 
-xcb_atom_t Atom(xcb_connection_t* connection, const char* name) {
+xcb_atom_t InternAtom(xcb_connection_t* connection, const char* name) {
     const auto reply = Own(xcb_intern_atom_reply(
         connection,
         xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(std::strlen(name)), name),
@@ -34,4 +34,4 @@ QRect Geometry(xcb_connection_t* connection, xcb_window_t window) {
     return {reply->x, reply->y, reply->width + border, reply->height + border};
 }
 
-} // namespace testsupport::xcb
+} // namespace testsupport

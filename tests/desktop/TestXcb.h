@@ -11,14 +11,14 @@
 #include <cstdint>
 #include <vector>
 
-namespace testsupport::xcb {
+namespace testsupport {
 
 // The root window of the connection's first screen; none when the connection
 // failed.
-xcb_window_t Root(xcb_connection_t* connection);
+xcb_window_t RootWindow(xcb_connection_t* connection);
 
 // The atom of that name, made when the server has none yet.
-xcb_atom_t Atom(xcb_connection_t* connection, const char* name);
+xcb_atom_t InternAtom(xcb_connection_t* connection, const char* name);
 
 void SetProperty(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t property,
                  xcb_atom_t type, const std::vector<std::uint32_t>& values);
@@ -26,4 +26,4 @@ void SetProperty(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t p
 // The window's place in its parent and its size with its X border.
 QRect Geometry(xcb_connection_t* connection, xcb_window_t window);
 
-} // namespace testsupport::xcb
+} // namespace testsupport

@@ -5,6 +5,9 @@
 #include <QMargins>
 #include <QPoint>
 
+#include <cstdint>
+#include <vector>
+
 class QWidget;
 
 namespace testsupport {
@@ -17,5 +20,9 @@ bool ServerSaysMaximized(const QWidget& window);
 void MoveByWindowManager(const QWidget& window, QPoint client);
 // Sets the window's frame as a window manager that answers late would.
 void StateFrame(const QWidget& window, const QMargins& frame);
+
+// The windows of the frame requests that the stand-in window manager has got,
+// in order, once it has taken all that were sent before.
+std::vector<std::uint32_t> FrameRequestsToStandIn();
 
 } // namespace testsupport
