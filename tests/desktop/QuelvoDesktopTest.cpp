@@ -19,6 +19,9 @@
 
 #include <QScreen>
 
+#include <algorithm>
+#include <cstdlib>
+
 #include <vector>
 
 namespace {
@@ -68,7 +71,14 @@ void QuelvoDesktopTest::firstWindowStartsInTheMiddleOfTheScreen() {
     const QRect screen = window.screen()->availableGeometry();
     const QPoint middle((screen.width() - outer.width()) / 2,
                         (screen.height() - outer.height()) / 2);
-    COMPARE_WITHIN_BOUND(testsupport::ServerOuterRect(window).topLeft(), middle);
+    // fluxbox's toolbar may settle its height, and so the work area, a pixel
+    // or two after the window was centred in it.
+    constexpr int workAreaSettling = 2;
+    const auto offCentre = [&] {
+        const QPoint off = testsupport::ServerOuterRect(window).topLeft() - middle;
+        return std::max(std::abs(off.x()), std::abs(off.y()));
+    };
+    VERIFY_WITHIN_BOUND(offCentre() <= workAreaSettling);
     COMPARE_WITHIN_BOUND(testsupport::OuterRect(window), testsupport::ServerFormRect(window));
 }
 
