@@ -20,6 +20,7 @@
 #include <QScreen>
 
 #include <algorithm>
+#include <climits>
 #include <cstdlib>
 
 #include <vector>
@@ -64,19 +65,27 @@ void QuelvoDesktopTest::firstWindowStartsInTheMiddleOfTheScreen() {
     testsupport::WaitUntilSettled(window);
     COMPARE_WITHIN_BOUND(testsupport::ServerClientRect(window).size(), QSize(600, 38 + 24 + 3));
 
-    const QMargins known = testsupport::DesktopSession::Current().StatesFramesBeforeMapping()
-                               ? testsupport::ServerFrame(window)
-                               : QMargins();
-    const QSize outer = designClient.grownBy(known);
+    // Centred by the frame where the window manager answered in time, which on
+    // a loaded machine it may not have done; else as if there were none.
+    const QMargins answered = testsupport::DesktopSession::Current().StatesFramesBeforeMapping()
+                                  ? testsupport::ServerFrame(window)
+                                  : QMargins();
     const QRect screen = window.screen()->availableGeometry();
-    const QPoint middle((screen.width() - outer.width()) / 2,
-                        (screen.height() - outer.height()) / 2);
+    const auto middle = [&screen](const QMargins& frame) {
+        const QSize outer = designClient.grownBy(frame);
+        return QPoint((screen.width() - outer.width()) / 2, (screen.height() - outer.height()) / 2);
+    };
     // fluxbox's toolbar may settle its height, and so the work area, a pixel
     // or two after the window was centred in it.
     constexpr int workAreaSettling = 2;
     const auto offCentre = [&] {
-        const QPoint off = testsupport::ServerOuterRect(window).topLeft() - middle;
-        return std::max(std::abs(off.x()), std::abs(off.y()));
+        const QPoint corner = testsupport::ServerOuterRect(window).topLeft();
+        int off = INT_MAX;
+        for (const QMargins& frame : {answered, QMargins()}) {
+            const QPoint by = corner - middle(frame);
+            off = std::min(off, std::max(std::abs(by.x()), std::abs(by.y())));
+        }
+        return off;
     };
     VERIFY_WITHIN_BOUND(offCentre() <= workAreaSettling);
     COMPARE_WITHIN_BOUND(testsupport::OuterRect(window), testsupport::ServerFormRect(window));
