@@ -143,7 +143,12 @@ void TForm::ApplyPosition() {
     setAttribute(Qt::WA_Moved);
     GoByKnownFrame();
     std::optional<QPoint> client = placement_.AskedClientPosition();
-    if (!client && isVisible()) client = asked + QPoint(QtFrame().left(), QtFrame().top());
+    // Shown, the window is moved by its client area: by the frame Qt has
+    // found, else by the one its other kind was given.
+    if (!client && isVisible()) {
+        const QMargins frame = QtFrame().isNull() ? GuessedFrame(Kind()) : QtFrame();
+        client = asked + QPoint(frame.left(), frame.top());
+    }
     if (!client) {
         // Qt shows a hidden window where its widget lies, so both are there.
         setGeometry(QRect(asked, size()));
