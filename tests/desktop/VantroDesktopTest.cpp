@@ -148,7 +148,7 @@ void VantroDesktopTest::maximizedGraphWindowStaysMaximized() {
     QCOMPARE(testsupport::ServerOuterRect(window), workArea);
     QCOMPARE(testsupport::OuterRect(window), workArea);
     QVERIFY(testsupport::ServerSaysMaximized(window));
-    QVERIFY(window.isMaximized());
+    VERIFY_WITHIN_BOUND(window.isMaximized()); // Qt hears of the state by its own event
 }
 
 // Asking the window manager about a window needs its native window; the graph
