@@ -140,18 +140,13 @@ bool RedirectHeld(xcb_connection_t* connection, xcb_window_t root) {
     return attributes && (attributes->all_event_masks & XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT) != 0;
 }
 
-namespace {
-
-// A child of the root: where it lies, with its X border.
-QRect OnRootWithBorder(xcb_connection_t* connection, xcb_window_t window) {
+QRect InParentWithBorder(xcb_connection_t* connection, xcb_window_t window) {
     const auto reply =
         Own(xcb_get_geometry_reply(connection, xcb_get_geometry(connection, window), nullptr));
     if (!reply) return {};
     const int border = 2 * reply->border_width;
     return {reply->x, reply->y, reply->width + border, reply->height + border};
 }
-
-} // namespace
 
 std::optional<QMargins> FrameByParents(xcb_connection_t* connection, xcb_window_t window) {
     xcb_window_t outermost = window;
@@ -163,7 +158,7 @@ std::optional<QMargins> FrameByParents(xcb_connection_t* connection, xcb_window_
         outermost = tree->parent;
     }
     if (outermost == window) return std::nullopt;
-    const QRect outer = OnRootWithBorder(connection, outermost);
+    const QRect outer = InParentWithBorder(connection, outermost);
     const QRect client = RootGeometry(connection, window);
     if (outer.isEmpty() || client.isEmpty()) return std::nullopt;
     return QMargins(client.left() - outer.left(), client.top() - outer.top(),

@@ -78,6 +78,9 @@ std::vector<std::uint32_t> Property(xcb_connection_t* connection, xcb_window_t w
 // The window's place on its root window and its size; empty when it is gone.
 QRect RootGeometry(xcb_connection_t* connection, xcb_window_t window);
 xcb_window_t RootOf(xcb_connection_t* connection, xcb_window_t window);
+// The window's place in its parent and its size with its X border: where a
+// window manager's frame, a child of the root, lies on the screen.
+QRect InParentWithBorder(xcb_connection_t* connection, xcb_window_t window);
 // Asks for the window's client area at `client` on the root window, the way Qt
 // asks for its own windows' places (static gravity, so the frame goes round it).
 void MoveClient(xcb_connection_t* connection, xcb_window_t window, QPoint client);

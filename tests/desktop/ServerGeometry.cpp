@@ -37,7 +37,7 @@ QRect ServerClientRect(const QWidget& window) {
 }
 
 QRect ServerOuterRect(const QWidget& window) {
-    return Geometry(gui::xcb::QtConnection(), OuterWindow(window));
+    return gui::xcb::InParentWithBorder(gui::xcb::QtConnection(), OuterWindow(window));
 }
 
 QMargins DrawnFrame(const QWidget& window) {

@@ -26,12 +26,4 @@ void SetProperty(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t p
     xcb_flush(connection);
 }
 
-QRect Geometry(xcb_connection_t* connection, xcb_window_t window) {
-    const auto reply =
-        Own(xcb_get_geometry_reply(connection, xcb_get_geometry(connection, window), nullptr));
-    if (!reply) return {};
-    const int border = 2 * reply->border_width;
-    return {reply->x, reply->y, reply->width + border, reply->height + border};
-}
-
 } // namespace testsupport

@@ -1,10 +1,8 @@
 #pragma once
 // What only the desktop tests and the stand-in window manager ask of an X
 // server, beside what the forms ask (platform/gui/Xcb.h): the root window,
-// atoms of their own, setting a property and a window's place in its parent.
+// atoms of their own and setting a property.
 #include "platform/gui/Xcb.h"
-
-#include <QRect>
 
 #include <xcb/xcb.h>
 
@@ -22,8 +20,5 @@ xcb_atom_t InternAtom(xcb_connection_t* connection, const char* name);
 
 void SetProperty(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t property,
                  xcb_atom_t type, const std::vector<std::uint32_t>& values);
-
-// The window's place in its parent and its size with its X border.
-QRect Geometry(xcb_connection_t* connection, xcb_window_t window);
 
 } // namespace testsupport
