@@ -1,6 +1,7 @@
 #include "platform/gui/WindowPlacement.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <utility>
 
 namespace gui {
@@ -45,9 +46,13 @@ std::optional<QPoint> WindowPlacement::AskedClientPosition() const {
     return *askedPosition_ + QPoint(frame_.left(), frame_.top());
 }
 
-bool WindowPlacement::PlacedWith(const QRect& client, const QMargins& frame) const {
-    if (askedPosition_ && client.topLeft() != *askedPosition_ + QPoint(frame.left(), frame.top()))
-        return false;
+bool WindowPlacement::PlacedWith(const QRect& client, const QMargins& frame,
+                                 QSize slack) const {
+    if (askedPosition_) {
+        const QPoint miss = client.topLeft() - QPoint(frame.left(), frame.top()) - *askedPosition_;
+        if (std::abs(miss.x()) > slack.width() || std::abs(miss.y()) > slack.height())
+            return false;
+    }
     if (askedOuterSize_ && client.size() != askedOuterSize_->shrunkBy(frame)) return false;
     return !askedClientSize_ || client.size() == *askedClientSize_;
 }
@@ -55,14 +60,19 @@ bool WindowPlacement::PlacedWith(const QRect& client, const QMargins& frame) con
 // A frame that fits a state the window manager gave the window keeps nothing
 // the program asked; nor does one round a window that lies elsewhere than the
 // program put it, by the frame it went by or by the new one (the window
-// manager may have moved the client area already).
+// manager may have moved the client area already). A window placed by
+// north-west gravity, before any frame was stated, is framed where the window
+// manager works the gravity out, which may miss the asked point by a part of
+// its frame (fluxbox puts a fixed-size window's frame a pixel higher).
 WindowPlacement::Outcome WindowPlacement::StateFrame(const QMargins& frame, bool managedState,
                                                      std::initializer_list<QRect> clients) {
     const QMargins before = std::exchange(frame_, frame);
-    frameStated_ = true;
+    const QSize slack = std::exchange(frameStated_, true)
+                            ? QSize(0, 0)
+                            : QSize(frame.left() + frame.right(), frame.top() + frame.bottom());
     if (frame == before) return Outcome::unchanged;
     const bool placed = std::any_of(clients.begin(), clients.end(), [&](const QRect& client) {
-        return PlacedWith(client, before) || PlacedWith(client, frame);
+        return PlacedWith(client, before) || PlacedWith(client, frame, slack);
     });
     if (managedState || !placed) {
         askedPosition_.reset();

@@ -56,7 +56,8 @@ class WindowPlacement {
                        std::initializer_list<QRect> clients);
 
   private:
-    bool PlacedWith(const QRect& client, const QMargins& frame) const;
+    // `slack`: how far the outer rectangle may miss the asked point.
+    bool PlacedWith(const QRect& client, const QMargins& frame, QSize slack = QSize(0, 0)) const;
 
     QMargins frame_;
     bool frameStated_ = false;

@@ -65,24 +65,34 @@ void WindowPlacementTest::positionWaitsForAStatedFrame() {
 }
 
 void WindowPlacementTest::windowPlacedElsewhereIsLeftAlone_data() {
+    QTest::addColumn<bool>("frameStatedBefore");
     QTest::addColumn<QRect>("client");
     QTest::addColumn<bool>("managedState");
     QTest::addColumn<Outcome>("outcome");
     QTest::newRow("where the program put it, by the old frame")
-        << QRect(10, 10, 600, 65) << false << Outcome::reapply;
+        << false << QRect(10, 10, 600, 65) << false << Outcome::reapply;
     QTest::newRow("where the program put it, by the new frame")
-        << QRect(11, 30, 600, 65) << false << Outcome::reapply;
-    QTest::newRow("moved by the user") << QRect(110, 160, 600, 65) << false << Outcome::leaveAlone;
-    QTest::newRow("resized by the user") << QRect(10, 10, 700, 65) << false << Outcome::leaveAlone;
-    QTest::newRow("maximized") << QRect(10, 10, 600, 65) << true << Outcome::leaveAlone;
+        << false << QRect(11, 30, 600, 65) << false << Outcome::reapply;
+    // fluxbox frames a fixed-size window placed by north-west gravity a pixel
+    // above the asked point.
+    QTest::newRow("framed by gravity a pixel off")
+        << false << QRect(11, 29, 600, 65) << false << Outcome::reapply;
+    QTest::newRow("a pixel off a frame stated before")
+        << true << QRect(11, 29, 600, 65) << false << Outcome::leaveAlone;
+    QTest::newRow("moved by the user")
+        << false << QRect(110, 160, 600, 65) << false << Outcome::leaveAlone;
+    QTest::newRow("resized by the user")
+        << false << QRect(10, 10, 700, 65) << false << Outcome::leaveAlone;
+    QTest::newRow("maximized") << false << QRect(10, 10, 600, 65) << true << Outcome::leaveAlone;
 }
 
 void WindowPlacementTest::windowPlacedElsewhereIsLeftAlone() {
+    QFETCH(bool, frameStatedBefore);
     QFETCH(QRect, client);
     QFETCH(bool, managedState);
     QFETCH(Outcome, outcome);
     WindowPlacement placement;
-    placement.GoBy(QMargins(), false);
+    placement.GoBy(QMargins(), frameStatedBefore);
     placement.AskPosition(QPoint(10, 10));
     placement.AskClientSize(QSize(600, 65));
     QCOMPARE(placement.StateFrame(fluxboxFrame, managedState, {client}), outcome);
